@@ -1,0 +1,12 @@
+#pragma once
+// The wait (hourglass) pointer for as long as the guard lives, whatever way the action ends.
+
+#include <QApplication>
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
