@@ -1,0 +1,170 @@
+#pragma once
+// What every property page shares. A page keeps working copies of its settings and a current item
+// index; its dialog is a table of fields, each bound to one working value of the current item, so
+// loading, storing and validating the dialog is the same code for every page. The exchange flag
+// keeps dialog fills and read-backs during an item switch from trading with the control.
+
+#include "FieldText.h"
+#include "PageExchange.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <QStringList>
+#include <QWidget>
+#include <variant>
+#include <vector>
+
+class QComboBox;
+class QFormLayout;
+
+namespace pages {
+
+enum class FieldKind {
+    EditDouble,
+    EditLong,
+    EditText,
+    EditLines,
+    Check,
+    Combo,       // a value of the current item, stored through in/out maps when chosen
+    Selector,    // the current item index (axis, title)
+    Spin,        // the current item index by up-down (group, slice, data set)
+    DataSetList, // the current plot, chosen from the enabled data sets of one kind
+    Color,
+    Font,
+    Button,
+};
+
+using Slot = std::variant<std::monostate, Long*, double*, QString*>;
+using SlotFn = std::function<Slot()>;
+
+struct FontSlots {
+    std::function<QString*()> face;
+    std::function<Long*()> style;
+    std::function<Long*()> size;
+    std::function<Long*()> color;
+};
+
+struct PageField {
+    int id = 0;
+    FieldKind kind = FieldKind::EditText;
+    SlotFn slot;
+    std::optional<std::pair<double, double>> range;
+    std::function<QStringList()> items;
+    std::function<int(int)> in;  // position to code
+    std::function<int(int)> out; // code to position
+    FontSlots font;
+    int dataSetKind = 0;
+    std::function<void()> action; // buttons
+    QWidget* widget = nullptr;
+};
+
+// The object name of a dialog control: its resource id.
+QString ControlName(int id);
+
+class CPropertyPage : public QWidget, public IOpenPage {
+public:
+    CPropertyPage(PageKind kind, CPageExchangeTarget& target, QWidget* parent = nullptr);
+    ~CPropertyPage() override;
+
+    PageKind Kind() const override { return kind_; }
+    QObject* PageObject() override { return this; }
+    void ReloadFromControl() override;
+
+    // Loads from the control and shows the current item; a page is always loaded before it shows.
+    void OnInitDialog();
+    // Reads the dialog back (save) or fills it; a refused field stops the read-back, shows the range
+    // message and keeps the focus, and nothing reaches the control. False when refused.
+    bool UpdateData(bool save);
+    // Apply and OK of the frame.
+    bool Apply();
+
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified = true) { modified_ = modified; }
+    int ExchangeFlag() const { return exchangeFlag_; }
+    CPageExchangeTarget* GetPageControl() { return &target_; }
+    int CurrentItem() const { return current_; }
+
+    QWidget* Control(int id) const;
+    template <typename W> W* ControlAs(int id) const { return qobject_cast<W*>(Control(id)); }
+
+    // Switches the current item as the selector, up-down and list controls do: validate and store
+    // the old item, take the new index, load it, all with the exchange flag cleared. False (and no
+    // switch) when the dialog holds a refused value.
+    bool SwitchItem(int index);
+
+protected:
+    // The page's control-side exchange with its working values.
+    virtual void ExchangeValues(CPageExchangeTarget& target, int save) = 0;
+    virtual void StoreFields();
+    virtual void LoadFields();
+    virtual void ApplyEnableRules() {}
+    // After a combo box's code was stored.
+    virtual void OnComboChosen(int /*id*/) {}
+    // The index a switch may take (clamped to the page's items).
+    virtual int ClampItem(int index) const { return index; }
+    virtual void TakeItem(int index) { current_ = index; }
+    virtual bool ValidateFields();
+    void ExchangeWithControl(int save);
+
+    // Field table; each row adds its control to the page's form in call order.
+    PageField& AddEdit(int id, const QString& label, FieldKind kind, SlotFn slot,
+                       std::optional<std::pair<double, double>> range = std::nullopt);
+    PageField& AddCheck(int id, const QString& label, SlotFn slot);
+    PageField& AddCombo(int id, const QString& label, QStringList items, SlotFn slot,
+                        std::function<int(int)> in = {}, std::function<int(int)> out = {});
+    PageField& AddSelector(int id, const QString& label, QStringList items);
+    PageField& AddSpin(int id, const QString& label, int count);
+    PageField& AddDataSetList(int id, const QString& label, int dataSetKind);
+    PageField& AddColor(int id, const QString& label, std::function<Long*()> color);
+    PageField& AddFont(int id, const QString& label, FontSlots font);
+    PageField& AddButton(int id, const QString& text, std::function<void()> action);
+    void AddSection(const QString& title);
+
+    void SetEnabled(const std::vector<int>& ids, bool enabled);
+    // Fills a data-set list with "%d:%s" for the enabled sets of its kind and selects the current
+    // plot; an empty list leaves the current plot as it is.
+    void RefillDataSetList(PageField& field);
+    PageField* Field(int id);
+
+    // Element i of a working array, which grows to hold it: an array the control handed over may be
+    // shorter than the page's item range.
+    template <typename T> static T* ElementAt(std::vector<T>& array, int i) {
+        const auto index = static_cast<std::size_t>(i < 0 ? 0 : i);
+        if (array.size() <= index) {
+            array.resize(index + 1);
+        }
+        return &array[index];
+    }
+    // The current item's element of a working array.
+    template <typename T> std::function<T*()> Current(std::vector<T>& array) {
+        return [this, &array] { return ElementAt(array, current_); };
+    }
+    template <typename T> SlotFn CurrentSlot(std::vector<T>& array) {
+        return [this, &array] { return Slot(ElementAt(array, current_)); };
+    }
+    template <typename T> static SlotFn ValueSlot(T& value) {
+        return [&value] { return Slot(&value); };
+    }
+
+    int current_ = 0;
+    int exchangeFlag_ = 1;
+
+private:
+    PageField& NewCombo(int id, const QString& label, FieldKind kind, const QStringList& items);
+    void Connect(PageField& field);
+    void ChooseColor(PageField& field);
+    void ChooseFont(PageField& field);
+    void OnComboActivated(PageField& field, int position);
+    void LoadField(PageField& field);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    PageKind kind_;
+    CPageExchangeTarget& target_;
+    std::deque<PageField> fields_; // stable addresses: handlers keep them
+    QFormLayout* form_ = nullptr;
+    bool modified_ = false;
+    bool exchanging_ = false;
+};
+
+} // namespace pages
