@@ -10,18 +10,41 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace chart {
+
+// The most bytes a property stream can take: its header, 48 scalars and 448 blobs, each at most a
+// 32-bit length with the prefix before it.
+constexpr long long kMaxStreamBytes = 16 + 48 * (7 + 0xFFFFFFFFLL) + 448 * (4 + 0xFFFFFFFFLL);
+
+// A stream whose values there is not enough memory for; it counts every value the stream holds.
+class StreamOutOfMemory : public std::bad_alloc {
+public:
+    explicit StreamOutOfMemory(long long values) : values_(values) {}
+    long long Values() const { return values_; }
+    const char* what() const noexcept override { return "not enough memory for the chart's values"; }
+
+private:
+    long long values_;
+};
+
+// The text the containers are told when a stream, read from `file` when one is named, holds more
+// values than there is memory for.
+std::string NoMemoryToLoadText(long long values, const QString& file = {});
 
 std::vector<std::uint8_t> SavePropertyStream(const CChartModel& model, const ControlExtent& extent);
 
 // Reads a stream into `fresh`, a model as its constructor left it. After a successful read every
 // array holds at least its nominal count (all the stream stored, when that is more), every data
-// set's point count equals its X values and its group count lies in 0..16 (its Y values are kept as
-// stored, whatever their number), and every engine handle is 0. False on a short,
-// corrupt or inconsistent stream, with `fresh` partly overwritten. Bytes after the stream are
-// ignored (a container may store more behind it).
+// set's point count is the one saved but never more than its X values, its group count lies in
+// 0..16 (its Y values are kept as stored, whatever their number), and every engine handle is 0. The
+// limits of what a container may put do not apply: a chart stored by an older control beyond them
+// loads when the memory is there; when it is not, StreamOutOfMemory. False on a short, corrupt or
+// inconsistent stream, with `fresh` partly overwritten. Bytes after the stream are ignored (a
+// container may store more behind it).
 bool ReadPropertyStream(const std::uint8_t* data, std::size_t size, CChartModel& fresh,
                         ControlExtent* extent);
 
