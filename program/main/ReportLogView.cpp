@@ -7,14 +7,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBoundaryFinder>
 #include <QtMath>
 #include <utility>
 
@@ -27,49 +25,10 @@ int AttributeIndex(const ReportLogText::Attributes& a) {
     return (a.bold ? 1 : 0) | (a.italic ? 2 : 0) | (a.underline ? 4 : 0);
 }
 
-// The word, or the run of other characters, that holds the character at a column.
-std::pair<int, int> WordAround(QStringView line, int column) {
-    if (line.isEmpty())
-        return {0, 0};
-    column = std::clamp(column, 0, static_cast<int>(line.size()) - 1);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line.data(), line.size());
-    finder.setPosition(column);
-    const qsizetype begin = finder.isAtBoundary() ? column : finder.toPreviousBoundary();
-    finder.setPosition(column);
-    const qsizetype end = finder.toNextBoundary();
-    return {static_cast<int>(std::max<qsizetype>(begin, 0)), static_cast<int>(end < 0 ? line.size() : end)};
-}
-
-// Where Ctrl+Right and Ctrl+Left go within a line: the start of the next or the previous word, or
-// the line's end or start.
-int NextWordStart(QStringView line, int column) {
-    if (column >= line.size())
-        return static_cast<int>(line.size());
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line.data(), line.size());
-    finder.setPosition(column);
-    for (qsizetype p = finder.toNextBoundary(); p >= 0; p = finder.toNextBoundary()) {
-        if (p == line.size() || (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
-            return static_cast<int>(p);
-    }
-    return static_cast<int>(line.size());
-}
-
-int PreviousWordStart(QStringView line, int column) {
-    if (column <= 0 || line.isEmpty())
-        return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line.data(), line.size());
-    finder.setPosition(std::min<qsizetype>(column, line.size()));
-    for (qsizetype p = finder.toPreviousBoundary(); p >= 0; p = finder.toPreviousBoundary()) {
-        if (p == 0 || (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
-            return static_cast<int>(p);
-    }
-    return 0;
-}
-
 } // namespace
 
 ReportLogView::ReportLogView(const ReportLogText& text, QWidget* parent)
-    : QAbstractScrollArea(parent), m_text(text) {
+    : QAbstractScrollArea(parent), m_text(text), m_caret(text, *this) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -111,7 +70,7 @@ void ReportLogView::TextReset() {
     m_pictureCount = 0;
     m_widestPictureLine = 0;
     m_pixmaps.clear();
-    m_anchor = m_caret = Place();
+    m_caret.Reset(Place());
     TextChanged();
 }
 
@@ -157,7 +116,7 @@ int ReportLogView::LineHeight(int line) const {
     return m_lineHeight + (it != m_tall.end() && it->line == line ? it->extra : 0);
 }
 
-int ReportLogView::lineAt(qint64 y) const {
+int ReportLogView::LineAt(qint64 y) const {
     int low = 0;
     int high = m_text.LineCount() - 1;
     while (low < high) {
@@ -170,7 +129,7 @@ int ReportLogView::lineAt(qint64 y) const {
     return low;
 }
 
-int ReportLogView::columnX(int line, int column) const {
+int ReportLogView::ColumnX(int line, int column) const {
     qreal x = 0;
     for (const ReportLogText::Run& run : m_text.Runs(line)) {
         if (column <= run.begin)
@@ -184,7 +143,7 @@ int ReportLogView::columnX(int line, int column) const {
 }
 
 int ReportLogView::lineWidth(int line) const {
-    return columnX(line, static_cast<int>(m_text.Line(line).size()));
+    return ColumnX(line, static_cast<int>(m_text.Line(line).size()));
 }
 
 void ReportLogView::TextChanged() {
@@ -212,7 +171,7 @@ void ReportLogView::resizeEvent(QResizeEvent* event) {
 }
 
 int ReportLogView::FirstVisibleLine() const {
-    return lineAt(verticalScrollBar()->value());
+    return LineAt(verticalScrollBar()->value());
 }
 
 void ReportLogView::ScrollToLine(int line) {
@@ -222,17 +181,10 @@ void ReportLogView::ScrollToLine(int line) {
     verticalScrollBar()->setValue(static_cast<int>(std::min<qint64>(LineTop(line), INT_MAX)));
 }
 
-ReportLogView::Place ReportLogView::endPlace() const {
-    const int last = m_text.LineCount() - 1;
-    return Place{last, static_cast<int>(m_text.Line(last).size())};
-}
-
 void ReportLogView::MoveCaretToEnd() {
     if (HasSelection())
         viewport()->update();
-    m_anchor = m_caret = endPlace();
-    m_selecting = false;
-    m_goalX = -1;
+    m_caret.Reset(m_caret.End());
 }
 
 void ReportLogView::FollowCaret() {
@@ -241,26 +193,17 @@ void ReportLogView::FollowCaret() {
 }
 
 void ReportLogView::Select(Place from, Place to) {
-    const Place end = endPlace();
-    for (Place* p : {&from, &to}) {
-        p->line = std::clamp(p->line, 0, end.line);
-        p->column = std::clamp(p->column, 0, static_cast<int>(m_text.Line(p->line).size()));
-    }
-    m_anchor = from;
-    m_caret = to;
-    m_goalX = -1;
-    restartBlink();
-    ensureCaretVisible();
-    viewport()->update();
+    m_caret.Select(from, to);
+    caretMoved();
 }
 
 void ReportLogView::SelectAll() {
-    Select(Place(), endPlace());
+    Select(Place(), m_caret.End());
 }
 
 QString ReportLogView::SelectedText() const {
-    const Place from = std::min(m_anchor, m_caret);
-    const Place to = std::max(m_anchor, m_caret);
+    const Place from = m_caret.SelectionStart();
+    const Place to = m_caret.SelectionEnd();
     if (from == to)
         return QString();
     return m_text.PlainText(from.line, from.column, to.line, to.column);
@@ -269,18 +212,19 @@ QString ReportLogView::SelectedText() const {
 void ReportLogView::Copy() {
     if (!HasSelection())
         return;
-    const Place from = std::min(m_anchor, m_caret);
-    const Place to = std::max(m_anchor, m_caret);
+    const Place from = m_caret.SelectionStart();
+    const Place to = m_caret.SelectionEnd();
     // The clipboard takes the data over.
     QGuiApplication::clipboard()->setMimeData(
         CopiedData(m_text, from.line, from.column, to.line, to.column).release());
 }
 
 QRect ReportLogView::CaretRect() const {
-    const qint64 top = LineTop(m_caret.line) - verticalScrollBar()->value();
-    const int x = columnX(m_caret.line, m_caret.column) - horizontalScrollBar()->value();
+    const Place caret = m_caret.Caret();
+    const qint64 top = LineTop(caret.line) - verticalScrollBar()->value();
+    const int x = ColumnX(caret.line, caret.column) - horizontalScrollBar()->value();
     const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-    const int height = LineHeight(m_caret.line);
+    const int height = LineHeight(caret.line);
     return QRect(x, static_cast<int>(std::clamp<qint64>(top, -height, viewport()->height())), width, height);
 }
 
@@ -315,14 +259,15 @@ void ReportLogView::focusOutEvent(QFocusEvent* event) {
 void ReportLogView::ensureCaretVisible() {
     measure();
     updateScrollBars();
-    const qint64 top = LineTop(m_caret.line);
-    const int height = LineHeight(m_caret.line);
+    const Place caret = m_caret.Caret();
+    const qint64 top = LineTop(caret.line);
+    const int height = LineHeight(caret.line);
     QScrollBar* v = verticalScrollBar();
     if (top < v->value())
         v->setValue(static_cast<int>(std::min<qint64>(top, INT_MAX)));
     else if (top + height > qint64(v->value()) + viewport()->height())
         v->setValue(static_cast<int>(std::min<qint64>(top + height - viewport()->height(), INT_MAX)));
-    const int x = columnX(m_caret.line, m_caret.column);
+    const int x = ColumnX(caret.line, caret.column);
     QScrollBar* h = horizontalScrollBar();
     if (x < h->value())
         h->setValue(x);
@@ -332,7 +277,7 @@ void ReportLogView::ensureCaretVisible() {
 
 ReportLogView::Place ReportLogView::placeAt(const QPoint& point, bool nearest) const {
     const qint64 y = qint64(verticalScrollBar()->value()) + std::max(0, point.y());
-    const int line = lineAt(y);
+    const int line = LineAt(y);
     return Place{line, columnAt(line, horizontalScrollBar()->value() + std::max(0, point.x()), nearest)};
 }
 
@@ -405,11 +350,11 @@ void ReportLogView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const qint64 scroll = verticalScrollBar()->value();
     const int height = viewport()->height();
-    const Place from = std::min(m_anchor, m_caret);
-    const Place to = std::max(m_anchor, m_caret);
+    const Place from = m_caret.SelectionStart();
+    const Place to = m_caret.SelectionEnd();
     const QColor text = palette().color(QPalette::Text);
     const QColor highlighted = palette().color(QPalette::HighlightedText);
-    for (int line = lineAt(scroll); line < m_text.LineCount(); ++line) {
+    for (int line = LineAt(scroll); line < m_text.LineCount(); ++line) {
         const qint64 top = LineTop(line) - scroll;
         if (top >= height)
             break;
@@ -418,8 +363,8 @@ void ReportLogView::paintEvent(QPaintEvent*) {
         if (from == to || line < from.line || line > to.line)
             continue;
         // The selected part of the line, its end included when the selection goes on below.
-        const int begin = line == from.line ? columnX(line, from.column) : 0;
-        int end = line == to.line ? columnX(line, to.column) : lineWidth(line) + ColumnWidth();
+        const int begin = line == from.line ? ColumnX(line, from.column) : 0;
+        int end = line == to.line ? ColumnX(line, to.column) : lineWidth(line) + ColumnWidth();
         const int offset = horizontalScrollBar()->value();
         const QRect selected(begin - offset, y, end - begin, LineHeight(line));
         if (selected.width() <= 0)
@@ -437,20 +382,14 @@ void ReportLogView::paintEvent(QPaintEvent*) {
 void ReportLogView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(event);
-    const Place place = placeAt(event->position().toPoint());
-    m_caret = place;
-    if (!(event->modifiers() & Qt::ShiftModifier))
-        m_anchor = place;
-    m_selecting = true;
-    m_goalX = -1;
+    m_caret.Press(placeAt(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
     restartBlink();
     viewport()->update();
 }
 
 void ReportLogView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton) || !m_caret.Drag(placeAt(event->position().toPoint())))
         return QAbstractScrollArea::mouseMoveEvent(event);
-    m_caret = placeAt(event->position().toPoint());
     ensureCaretVisible();
     viewport()->update();
 }
@@ -458,109 +397,33 @@ void ReportLogView::mouseMoveEvent(QMouseEvent* event) {
 void ReportLogView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mouseDoubleClickEvent(event);
-    const Place at = placeAt(event->position().toPoint(), false);
-    const auto [begin, end] = WordAround(m_text.Line(at.line), at.column);
-    m_selecting = false;
-    m_goalX = -1;
-    Select(Place{at.line, begin}, Place{at.line, end});
+    m_caret.SelectWord(placeAt(event->position().toPoint(), false));
+    caretMoved();
 }
 
 void ReportLogView::keyPressEvent(QKeyEvent* event) {
-    static const struct {
-        QKeySequence::StandardKey move;
-        QKeySequence::StandardKey select;
-        Move how;
-    } keys[] = {
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Move::PreviousChar},
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Move::NextChar},
-        {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, Move::PreviousWord},
-        {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, Move::NextWord},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Move::PreviousLine},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Move::NextLine},
-        {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Move::PreviousPage},
-        {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Move::NextPage},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Move::StartOfLine},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Move::EndOfLine},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Move::StartOfDocument},
-        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Move::EndOfDocument},
-    };
     if (event->matches(QKeySequence::Copy))
         return Copy();
     if (event->matches(QKeySequence::SelectAll))
         return SelectAll();
-    for (const auto& key : keys) {
-        const bool extend = event->matches(key.select);
-        if (extend || event->matches(key.move))
-            return moveCaret(moved(key.how, extend), extend);
-    }
-    QAbstractScrollArea::keyPressEvent(event);
-}
-
-ReportLogView::Place ReportLogView::moved(Move how, bool extend) {
     measure();
-    const Place end = endPlace();
-    const Place at = m_caret;
-    const auto size = [this](int line) { return static_cast<int>(m_text.Line(line).size()); };
-    const bool vertical = how == Move::PreviousLine || how == Move::NextLine || how == Move::PreviousPage ||
-                          how == Move::NextPage;
-    if (!vertical)
-        m_goalX = -1;
-    switch (how) {
-    case Move::PreviousChar:
-        // An arrow without Shift leaves a selection at its edge.
-        if (!extend && HasSelection())
-            return std::min(m_anchor, m_caret);
-        if (at.column > 0)
-            return Place{at.line, at.column - 1};
-        return at.line > 0 ? Place{at.line - 1, size(at.line - 1)} : at;
-    case Move::NextChar:
-        if (!extend && HasSelection())
-            return std::max(m_anchor, m_caret);
-        if (at.column < size(at.line))
-            return Place{at.line, at.column + 1};
-        return at.line < end.line ? Place{at.line + 1, 0} : at;
-    case Move::PreviousWord:
-        if (at.column == 0)
-            return at.line > 0 ? Place{at.line - 1, size(at.line - 1)} : at;
-        return Place{at.line, PreviousWordStart(m_text.Line(at.line), at.column)};
-    case Move::NextWord:
-        if (at.column >= size(at.line))
-            return at.line < end.line ? Place{at.line + 1, 0} : at;
-        return Place{at.line, NextWordStart(m_text.Line(at.line), at.column)};
-    case Move::StartOfLine:
-        return Place{at.line, 0};
-    case Move::EndOfLine:
-        return Place{at.line, size(at.line)};
-    case Move::StartOfDocument:
-        return Place();
-    case Move::EndOfDocument:
-        return end;
-    default:
-        break;
-    }
-    if (m_goalX < 0)
-        m_goalX = columnX(at.line, at.column);
-    int line = at.line;
-    if (how == Move::PreviousLine) {
-        line = std::max(0, at.line - 1);
-    } else if (how == Move::NextLine) {
-        line = std::min(end.line, at.line + 1);
-    } else {
-        // A page is the view's height: the view scrolls by as much, so the caret keeps its place in it.
-        const int step = how == Move::NextPage ? viewport()->height() : -viewport()->height();
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + step);
-        line = lineAt(std::max<qint64>(0, LineTop(at.line) + step));
-    }
-    return Place{line, columnAt(line, m_goalX, true)};
+    if (!m_caret.Key(*event))
+        return QAbstractScrollArea::keyPressEvent(event);
+    caretMoved();
 }
 
-void ReportLogView::moveCaret(Place to, bool extend) {
-    m_caret = to;
-    if (!extend)
-        m_anchor = to;
+void ReportLogView::caretMoved() {
     restartBlink();
     ensureCaretVisible();
     viewport()->update();
+}
+
+int ReportLogView::PageHeight() const {
+    return viewport()->height();
+}
+
+void ReportLogView::ScrollBy(int pixels) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + pixels);
 }
 
 void ReportLogView::contextMenuEvent(QContextMenuEvent* event) {

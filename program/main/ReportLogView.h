@@ -3,12 +3,12 @@
 // the lines in view. Lines are one line of the log's fixed-pitch face each, or taller where a
 // picture stands; pictures are decoded when they come into view and a few are kept.
 //
-// The user reads, scrolls, selects and copies, as in a read-only rich-text box: a blinking caret
-// that the arrow, Page, Home and End keys move (Ctrl+Home/End to the ends of the log), Shift with
-// any of them or with a click extends the selection, a double-click selects a word. The text only
-// changes through the log. After every append the caret goes to the end of the log, and the view
-// follows it there while it is shown.
+// The user reads, scrolls, selects and copies, as in a read-only rich-text box, with a blinking
+// caret; where the keys and the mouse take the caret and the selection is ReportLogCaret's. The
+// text only changes through the log. After every append the caret goes to the end of the log, and
+// the view follows it there while it is shown.
 
+#include "ReportLogCaret.h"
 #include "ReportLogText.h"
 
 #include <QAbstractScrollArea>
@@ -18,7 +18,7 @@
 #include <QtMath>
 #include <vector>
 
-class ReportLogView : public QAbstractScrollArea {
+class ReportLogView : public QAbstractScrollArea, private ReportLogCaret::Layout {
     Q_OBJECT
 public:
     explicit ReportLogView(const ReportLogText& text, QWidget* parent = nullptr);
@@ -28,19 +28,10 @@ public:
     // The log was emptied or replaced: pictures kept for drawing go too.
     void TextReset();
 
-    // A line and column of the log.
-    struct Place {
-        int line = 0;
-        int column = 0;
-        bool operator==(const Place& o) const { return line == o.line && column == o.column; }
-        bool operator!=(const Place& o) const { return !(*this == o); }
-        bool operator<(const Place& o) const {
-            return line < o.line || (line == o.line && column < o.column);
-        }
-    };
-    Place Caret() const { return m_caret; }
-    bool CaretAtEnd() const { return m_caret == endPlace(); }
-    bool HasSelection() const { return m_anchor != m_caret; }
+    using Place = ReportLogCaret::Place;
+    Place Caret() const { return m_caret.Caret(); }
+    bool CaretAtEnd() const { return m_caret.Caret() == m_caret.End(); }
+    bool HasSelection() const { return m_caret.HasSelection(); }
     // Selects from one place to the other (the caret at `to`); the view follows the caret.
     void Select(Place from, Place to);
     void SelectAll();
@@ -58,7 +49,7 @@ public:
     int FirstVisibleLine() const;
     void ScrollToLine(int line);
     // The top of a line in the whole log, in pixels, and its height.
-    qint64 LineTop(int line) const;
+    qint64 LineTop(int line) const override;
     int LineHeight(int line) const;
     // Width of one column of the log's face.
     int ColumnWidth() const { return qCeil(m_columnWidth); }
@@ -86,37 +77,24 @@ private:
         qint64 extraAbove = 0; // extra pixels of the tall lines before it
     };
 
-    enum class Move {
-        PreviousChar,
-        NextChar,
-        PreviousWord,
-        NextWord,
-        PreviousLine,
-        NextLine,
-        PreviousPage,
-        NextPage,
-        StartOfLine,
-        EndOfLine,
-        StartOfDocument,
-        EndOfDocument,
-    };
-    // Where a key's move takes the caret.
-    Place moved(Move how, bool extend);
-    // The caret to a place, the selection from the anchor to it when extended.
-    void moveCaret(Place to, bool extend);
+    // The caret or the selection changed: it blinks anew and the view goes to it.
+    void caretMoved();
     void restartBlink();
 
     void measureFont();
     void measure();
     void updateScrollBars();
     void ensureCaretVisible();
-    Place endPlace() const;
     // The caret place nearest to a point, or the character under it (`nearest` false).
     Place placeAt(const QPoint& viewportPoint, bool nearest = true) const;
     int columnAt(int line, int x, bool nearest) const;
-    int lineAt(qint64 y) const;
-    int columnX(int line, int column) const;
     int lineWidth(int line) const;
+    // Where the caret finds the lines and the page.
+    int ColumnX(int line, int column) const override;
+    int NearestColumn(int line, int x) const override { return columnAt(line, x, true); }
+    int LineAt(qint64 y) const override;
+    int PageHeight() const override;
+    void ScrollBy(int pixels) override;
     const QPixmap& pixmapOf(const LogPicture& picture);
     void drawLine(QPainter& painter, int line, int top, const QColor& pen);
     const QFont& fontFor(const ReportLogText::Attributes& a) const;
@@ -130,11 +108,7 @@ private:
     std::size_t m_pictureCount = 0; // pictures of the log already measured
     int m_widestPictureLine = 0;
     quint64 m_measured = ~quint64(0);
-    Place m_anchor;
-    Place m_caret;
-    bool m_selecting = false;
-    // Up, Down and the Page keys keep the caret at the column it came from.
-    int m_goalX = -1;
+    ReportLogCaret m_caret;
     QBasicTimer m_blink;
     bool m_caretOn = true;
     std::vector<std::pair<const LogPicture*, QPixmap>> m_pixmaps; // most recently drawn last

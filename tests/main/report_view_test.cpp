@@ -8,6 +8,7 @@
 #include "DocumentImages.h"
 #include "frmPrinterSelect.h"
 #include "PlainText.h"
+#include "ReportLogCaret.h"
 #include "ReportLogView.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
@@ -189,6 +191,99 @@ TEST_F(ReportTest, KeysMoveTheCaretAndShiftSelects) {
         EXPECT_EQ(view.SelectedText(), c.selected) << c.selected;
     }
     w.hide();
+}
+
+// The caret without a window: lines 10 pixels tall, columns 10 pixels wide, a page of two lines.
+struct GridLayout : ReportLogCaret::Layout {
+    explicit GridLayout(const ReportLogText& text) : text(text) {}
+    int ColumnX(int, int column) const override { return 10 * column; }
+    int NearestColumn(int line, int x) const override {
+        return std::min((x + 5) / 10, static_cast<int>(text.Line(line).size()));
+    }
+    qint64 LineTop(int line) const override { return 10 * line; }
+    int LineAt(qint64 y) const override { return std::min(static_cast<int>(y / 10), text.LineCount() - 1); }
+    int PageHeight() const override { return 20; }
+    void ScrollBy(int pixels) override { scrolled += pixels; }
+    const ReportLogText& text;
+    int scrolled = 0;
+};
+
+// A line, a shorter one, an empty one and the last one, without a line end.
+ReportLogText fourLines() {
+    ReportLogText text;
+    text.Append(u"first line\nsecond\n\nthird row", {});
+    return text;
+}
+
+// Where the keys stop at the ends of lines and of the log, and keep their column over a short line.
+TEST(ReportLogCaretTest, KeysStopAtTheEndsAndKeepTheirColumn) {
+    const ReportLogText text = fourLines();
+    GridLayout layout(text);
+    using Place = ReportLogCaret::Place;
+    using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    const Qt::KeyboardModifiers none, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    const struct {
+        Place start;
+        std::vector<Key> keys;
+        Place caret;
+        Place anchor;
+        int scrolled;
+    } cases[] = {
+        {{0, 0}, {{Qt::Key_Left, none}, {Qt::Key_Up, none}}, {0, 0}, {0, 0}, 0},
+        {{3, 9}, {{Qt::Key_Right, none}, {Qt::Key_Down, none}}, {3, 9}, {3, 9}, 0},
+        {{0, 10}, {{Qt::Key_Right, none}}, {1, 0}, {1, 0}, 0},
+        {{1, 0}, {{Qt::Key_Left, none}}, {0, 10}, {0, 10}, 0},
+        {{1, 0}, {{Qt::Key_Left, ctrl}}, {0, 10}, {0, 10}, 0},
+        {{1, 6}, {{Qt::Key_Right, ctrl}}, {2, 0}, {2, 0}, 0},
+        {{0, 8}, {{Qt::Key_Left, ctrl}}, {0, 6}, {0, 6}, 0},
+        {{0, 8}, {{Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}}, {3, 8}, {3, 8}, 0},
+        // A move sideways forgets the column the vertical moves kept.
+        {{0, 8}, {{Qt::Key_Down, none}, {Qt::Key_Left, none}, {Qt::Key_Up, none}}, {0, 5}, {0, 5}, 0},
+        {{0, 3}, {{Qt::Key_PageDown, none}, {Qt::Key_PageDown, shift}}, {3, 3}, {2, 0}, 40},
+        {{1, 5}, {{Qt::Key_PageUp, none}}, {0, 5}, {0, 5}, -20},
+        // An arrow without Shift leaves a selection at the edge it points to.
+        {{0, 2}, {{Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Left, none}}, {0, 2}, {0, 2}, 0},
+        {{0, 4}, {{Qt::Key_Left, shift}, {Qt::Key_Left, shift}, {Qt::Key_Right, none}}, {0, 4}, {0, 4}, 0},
+    };
+    for (const auto& c : cases) {
+        ReportLogCaret caret(text, layout);
+        caret.Reset(c.start);
+        layout.scrolled = 0;
+        for (const Key& key : c.keys)
+            EXPECT_TRUE(caret.Key(QKeyEvent(QEvent::KeyPress, key.first, key.second)));
+        const std::string at = std::to_string(c.start.line) + ":" + std::to_string(c.start.column);
+        EXPECT_EQ(caret.Caret(), c.caret) << at;
+        EXPECT_EQ(caret.SelectionStart(), std::min(c.anchor, c.caret)) << at;
+        EXPECT_EQ(caret.SelectionEnd(), std::max(c.anchor, c.caret)) << at;
+        EXPECT_EQ(layout.scrolled, c.scrolled) << at;
+    }
+    ReportLogCaret caret(text, layout);
+    EXPECT_FALSE(caret.Key(QKeyEvent(QEvent::KeyPress, Qt::Key_A, none)));
+}
+
+// Places out of the log are kept within it; a word is looked for on the line, not past its end.
+TEST(ReportLogCaretTest, SelectionsStayWithinTheLog) {
+    const ReportLogText text = fourLines();
+    GridLayout layout(text);
+    ReportLogCaret caret(text, layout);
+    using Place = ReportLogCaret::Place;
+    caret.Select({9, 99}, {-1, -5});
+    EXPECT_EQ(caret.SelectionStart(), (Place{0, 0}));
+    EXPECT_EQ(caret.SelectionEnd(), (Place{3, 9}));
+    caret.Select({1, 99}, {1, 99});
+    EXPECT_EQ(caret.Caret(), (Place{1, 6}));
+    caret.SelectWord({0, 50});
+    EXPECT_EQ(caret.SelectionStart(), (Place{0, 6}));
+    EXPECT_EQ(caret.SelectionEnd(), (Place{0, 10}));
+    caret.SelectWord({2, 0});
+    EXPECT_FALSE(caret.HasSelection());
+    caret.Press({1, 1}, false);
+    EXPECT_TRUE(caret.Drag({0, 3}));
+    caret.Press({3, 2}, true);
+    EXPECT_EQ(caret.SelectionStart(), (Place{1, 1})) << "Shift and a click extend from the anchor";
+    EXPECT_EQ(caret.SelectionEnd(), (Place{3, 2}));
+    caret.Reset(caret.End());
+    EXPECT_FALSE(caret.Drag({0, 0})) << "no drag without a press";
 }
 
 TEST_F(ReportTest, TheCaretShowsWhereItIs) {
