@@ -68,10 +68,12 @@ TEST_F(MainFormTest, AStoredLogNameThatIsNotTheProgramsOwnIsLeftAlone) {
 }
 
 TEST_F(MainFormTest, ATemporaryLogTooLargeToOpenIsKeptAsideAndNamed) {
-    const QString big = tempDir() + "/tarvek-log-Big001.rtf";
+    Start();
+    const QString big = program::TempLogName;
+    Exit(true);
     ASSERT_TRUE(testsupport::WriteBytes(big, "{\\rtf1 "));
     ASSERT_TRUE(QFile(big).resize(65LL * 1024 * 1024)); // sparse: no real 65 MB written
-    Store("TempLogName", big);
+    Messages();
     Start();
     const auto shown = Messages();
     ASSERT_EQ(shown.size(), 1u);

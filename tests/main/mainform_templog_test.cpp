@@ -10,6 +10,8 @@
 #include "ReportLine.h"
 #include "ReportLog.h"
 #include "RLogClass.h"
+#include "TempLogFile.h"
+#include "TempLogLock.h"
 #include "TempLogSaves.h"
 #include "WriteFaults.h"
 
@@ -155,6 +157,49 @@ TEST_F(MainFormTest, AFailedSaveAtTheEndIsToldAndTheLogMaySaveElsewhere) {
     std::optional<ReportLogText> saved = ReportLogText::FromRtf(testsupport::FileBytes(elsewhere));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->PlainText(), Log().PlainText());
+}
+
+// The log of a copy that has ended which cannot be joined is named once with what is true of it,
+// and stays where it is as it was.
+TEST_F(MainFormTest, AnEndedCopysLogThatCannotBeJoinedIsNamedOnceAndStays) {
+    const struct {
+        const char* why;
+        qint64 size; // sparse: no real 66 MB written
+        const char* told;
+    } cases[] = {
+        {"too large", 66LL * 1024 * 1024,
+         "is 66.0 MB, too large to join to this log within the log's limit of 64 MB"},
+        {"not a log", 0, "could not be read"},
+    };
+    for (const auto& c : cases) {
+        Start();
+        QString ended;
+        {
+            TempLogLock copy; // another copy's, ended
+            ended = GetTempLogName(copy);
+            ASSERT_TRUE(testsupport::WriteBytes(ended, "not a log"));
+            if (c.size > 0) {
+                ASSERT_TRUE(QFile(ended).resize(c.size));
+            }
+            copy.Release(true);
+        }
+        const QByteArray bytes = testsupport::FileBytes(ended);
+        Messages();
+        Start();
+        const auto shown = Messages();
+        ASSERT_EQ(shown.size(), 1u) << c.why;
+        EXPECT_TRUE(Contains(shown, ended + ", left by a copy of the program that has ended, " + c.told))
+            << shown[0];
+        EXPECT_TRUE(Contains(shown, "It stays where it is, unchanged")) << shown[0];
+        EXPECT_FALSE(Contains(shown, "clear")) << shown[0];
+        Start();
+        EXPECT_TRUE(Messages().empty()) << c.why << ": told once";
+        EXPECT_EQ(testsupport::FileBytes(ended), bytes) << c.why;
+        EXPECT_EQ(QDir(tempDir()).entryList({QFileInfo(ended).fileName() + "*"}, QDir::Files),
+                  QStringList{QFileInfo(ended).fileName()})
+            << c.why;
+        Exit(false);
+    }
 }
 
 // The other copy is stood for by its mark on the log, held here while the program starts again.
