@@ -3,6 +3,7 @@
 
 #include "mainform_fixture.h"
 
+#include "AutoSave.h"
 #include "ProgramState.h"
 #include "ReportLine.h"
 #include "WriteFaults.h"
@@ -104,13 +105,14 @@ TEST_F(MainFormTest, FailedSavesOfTheLogAndTheSettingsAreTold) {
     qputenv("XDG_CONFIG_HOME", (tempDir() + "/file/config").toUtf8());
     Exit(true);
     const auto atEnd = Messages();
-    ASSERT_EQ(atEnd.size(), 2u) << "no question about a log that has no file";
+    ASSERT_EQ(atEnd.size(), 3u) << "no question about a log that has no file";
     EXPECT_NE(atEnd[0].find("no file could be made in the temporary folder " +
                             (tempDir() + "/missing.").toStdString()),
               std::string::npos)
         << atEnd[0];
     EXPECT_NE(atEnd[0].find("Save to File"), std::string::npos) << atEnd[0];
-    EXPECT_NE(atEnd[1].find("settings could not be saved"), std::string::npos) << atEnd[1];
+    EXPECT_EQ(atEnd[1], StillNotSavedQuestion().toStdString()) << "no file was chosen: asked again";
+    EXPECT_NE(atEnd[2].find("settings could not be saved"), std::string::npos) << atEnd[2];
     qputenv("TMPDIR", temp);
 }
 

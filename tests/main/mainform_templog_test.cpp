@@ -4,6 +4,7 @@
 
 #include "mainform_fixture.h"
 
+#include "AutoSave.h"
 #include "FrmReport.h"
 #include "long_log_file.h"
 #include "ProgramState.h"
@@ -154,6 +155,39 @@ TEST_F(MainFormTest, AFailedSaveAtTheEndIsToldAndTheLogMaySaveElsewhere) {
         Contains(shown, "could not be written in the folder " + QFileInfo(tempDir()).absoluteFilePath()))
         << shown[1];
     EXPECT_TRUE(Contains(shown, "\"Save to File\"")) << shown[1];
+    std::optional<ReportLogText> saved = ReportLogText::FromRtf(testsupport::FileBytes(elsewhere));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->PlainText(), Log().PlainText());
+}
+
+// A save elsewhere that fails too does not end the program with the log: the user is asked again,
+// and the next place chosen keeps it.
+TEST_F(MainFormTest, ASecondFailedSaveAtTheEndAsksAgainUntilTheLogIsSaved) {
+    Start();
+    for (int i = 0; i < 3; ++i)
+        form().cmdLossCalc_Click();
+    std::optional<testsupport::FileSizeLimit> fullDisk(std::in_place, 64);
+    const QString elsewhere = tempDir() + "/elsewhere.rtf";
+    int chosen = 0;
+    FrmReport::SetTestFileChooser([&](FrmReport::SaveDialogState& dialog) {
+        if (++chosen == 2)
+            fullDisk.reset(); // the second place has room
+        dialog.fileName = elsewhere;
+        dialog.filterIndex = 3;
+        return true;
+    });
+    msgbox::SetTestAnswerer([](const msgbox::ShownBox& box) {
+        return (box.style & 7) == msgbox::vbYesNo ? msgbox::vbYes : msgbox::vbOK;
+    });
+    Messages();
+    Exit(true);
+    const auto shown = Messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "Retain Output Log?");
+    EXPECT_TRUE(Contains({shown[1]}, "\"Save to File\" before the program ends?")) << shown[1];
+    EXPECT_EQ(shown[2], "Error in saving file " + elsewhere.toStdString());
+    EXPECT_EQ(shown[3], StillNotSavedQuestion().toStdString()) << "the program did not end";
+    EXPECT_EQ(chosen, 2);
     std::optional<ReportLogText> saved = ReportLogText::FromRtf(testsupport::FileBytes(elsewhere));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->PlainText(), Log().PlainText());
