@@ -26,6 +26,11 @@ QString FailureText(RLogClass& log, const QString& path) {
 
 } // namespace
 
+QString StillNotSavedQuestion() {
+    return QStringLiteral("The output log is still not saved. Save it to another file with \"Save to File\" "
+                          "before the program ends? No ends the program without it.");
+}
+
 void ResetAutoSaveReports() {
     g_logTold = false;
 }
@@ -54,13 +59,15 @@ bool SaveLogAtEnd(RLogClass& log, const QString& path, QWidget* owner) {
     const QString kept = path.isEmpty() || !QFileInfo(path).isFile()
                              ? QStringLiteral("Nothing of it is kept for the next start.")
                              : QStringLiteral("The next start shows it as it was last saved.");
-    const int answer =
-        msgbox::MsgBox(FailureText(log, path) + QLatin1Char(' ') + kept +
-                           QStringLiteral("\n\nSave the log to another file with "
-                                          "\"Save to File\" before the program ends?"),
-                       msgbox::vbExclamation | msgbox::vbYesNo, QStringLiteral("Output Log"), owner);
-    if (answer == msgbox::vbYes)
-        log.Form().cmdFile_Click();
+    QString question = FailureText(log, path) + QLatin1Char(' ') + kept +
+                       QStringLiteral("\n\nSave the log to another file with \"Save to File\" before the "
+                                      "program ends?");
+    // The program ends only when the log is saved or the user lets it go.
+    while (msgbox::MsgBox(question, msgbox::vbExclamation | msgbox::vbYesNo, QStringLiteral("Output Log"),
+                          owner) == msgbox::vbYes) {
+        if (log.Form().cmdFile_Click())
+            break;
+        question = StillNotSavedQuestion();
+    }
     return false;
 }
-

@@ -18,9 +18,11 @@ void ResetAutoSaveReports();
 bool SaveLogToTempFile(RLogClass& log, const QString& path, QWidget* owner, bool whole = false);
 
 // The whole log to the temporary log file at the end of the run; when that fails the user is told
-// and may save the log with "Save to File" before the program ends.
+// and may save the log with "Save to File" before the program ends, asked again after each save
+// that did not happen, until one does or the user lets the log go.
 bool SaveLogAtEnd(RLogClass& log, const QString& path, QWidget* owner);
+// What the user is asked after such a save did not happen.
+QString StillNotSavedQuestion();
 
 // The user was told at start that no log file can be kept: the first failed save says nothing new.
 void LogFailureToldAtStart();
-

@@ -314,23 +314,24 @@ void FrmReport::cmdClear_Click() {
     SetBold(false);
 }
 
-void FrmReport::cmdFile_Click() {
+bool FrmReport::cmdFile_Click() {
     m_cmdlg.filterIndex = 2;
     // A cancelled dialog ends here: nothing is saved.
     if (!chooseSaveFile() || m_cmdlg.fileName.isEmpty())
-        return;
+        return false;
     QString name = m_cmdlg.fileName;
     const bool rich = ChooseKind(name, m_cmdlg.filterIndex);
     m_cmdlg.fileName = name;
     if (QFileInfo::exists(name) && msgbox::MsgBox(QStringLiteral("File already exits.  Overwrite It?"),
                                                   msgbox::vbYesNo) != msgbox::vbYes)
-        return;
+        return false;
     std::optional<WaitCursor> wait(std::in_place);
     const bool saved = rich ? SaveRtf(name) : SavePlainText(name);
     wait.reset();
     if (!saved)
         msgbox::MsgBox(QStringLiteral("Error in saving file ") + name, msgbox::vbCritical | msgbox::vbOKOnly,
                        QStringLiteral("File Save"), this);
+    return saved;
 }
 
 void FrmReport::cmdPrint_Click() {

@@ -101,7 +101,8 @@ public:
 
     // Event handlers, public so tests can drive them like a user.
     void cmdClear_Click();
-    void cmdFile_Click();
+    // True when the log was written to the file chosen.
+    bool cmdFile_Click();
     void cmdPrint_Click();
     void cmdClose_Click();
     void mnuFileClearLog_Click();

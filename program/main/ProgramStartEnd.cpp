@@ -1,6 +1,5 @@
 #include "ProgramStartEnd.h"
 
-#include "AtomicFile.h"
 #include "AutoSave.h"
 #include "ContextIDs.h"
 #include "FrmReport.h"
@@ -18,10 +17,12 @@
 #include "ReportLogText.h"
 #include "RLogClass.h"
 #include "RtfWriter.h"
-#include "SizeText.h"
 #include "SettingsSaves.h"
+#include "SizeText.h"
 #include "TempLogFile.h"
+#include "TempLogJoin.h"
 #include "TempLogLock.h"
+#include "TempLogRecord.h"
 #include "TempLogSaves.h"
 #include "UnitSystem.h"
 #include "VariantChange.h"
@@ -163,10 +164,10 @@ void ProgramStartEnd::restoreSuiteInputs() {
         TellSettingsNotSaved({reg.LastSaveFailure()}, &form_);
 }
 
-// The previous run's log continues when the stored name is a log file of this program that can be
-// read as a log and that no other running copy of the program holds; anything else is kept aside,
-// named to the user, and a fresh log starts with its title line. The copy that holds the stored log
-// also joins the logs that copies which have ended left beside it.
+// The previous run's log continues when the stored name is a log file this program made for these
+// settings, that can be read as a log and that no other running copy of the program holds;
+// anything else is named to the user and left, and a fresh log starts with its title line. The
+// copy that holds the stored log also joins the logs that copies which have ended left.
 void ProgramStartEnd::restoreLog() {
     Registry& reg = registry();
     reg.SetKey(QStringLiteral("TempLogName"));
@@ -174,6 +175,11 @@ void ProgramStartEnd::restoreLog() {
     const QString stored = reg.Setting().trimmed();
     QStringList notes;
     if (!IsOwnTempLog(stored)) {
+        if (!stored.isEmpty() && QFileInfo(stored).isFile())
+            notes << QStringLiteral(
+                         "The output log %1 named in the settings was not made by this program for "
+                         "these settings. It stays where it is, unchanged, and a new log is started.")
+                         .arg(stored);
         startNewLog(true, notes);
     } else if (!logLock_->Take(stored)) {
         // The other copy keeps the stored name; this one's log is named to the user instead.
@@ -204,22 +210,14 @@ bool StartsAsOwnLog(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
 }
 
-QString KeptAsText(const QString& keptAs) {
-    return keptAs.isEmpty() ? QStringLiteral("that file is left as it is")
-                            : QStringLiteral("that file is kept unchanged as %1").arg(keptAs);
-}
-
-void NoteTail(const TempLogSaves::TailRead& tail, const QString& log, QStringList& notes) {
-    if (!tail.found || tail.problem.isEmpty())
-        return;
-    notes << QStringLiteral("What the last saves added to the output log %1 could not all be joined to it: "
-                            "their file %2 %3. %4 It is kept unchanged as %5.")
-                 .arg(log, TempLogSaves::TailName(log), tail.problem,
-                      tail.recordsJoined > 0
-                          ? QStringLiteral("The %1 lines of it that could be read whole are in the log.")
-                                .arg(tail.recordsJoined)
-                          : QStringLiteral("Nothing of it is in the log."),
-                      tail.keptAs);
+// Sets the log aside and says where it is; a log set aside is no longer at its recorded name, so it
+// leaves the record too.
+QString SetLogAside(const QString& log, const QString& why) {
+    const QString keptAs = SetAside(log, why);
+    if (keptAs.isEmpty())
+        return QStringLiteral("that file is left as it is");
+    ForgetTempLog(log);
+    return QStringLiteral("that file is kept unchanged as %1").arg(keptAs);
 }
 
 } // namespace
@@ -233,15 +231,17 @@ bool ProgramStartEnd::openLog(const QString& stored, QStringList& notes) {
                      "log is started; %4.")
                      .arg(stored, SizeText(size))
                      .arg(ReportLogText::kMaxRtfMegabytes)
-                     .arg(KeptAsText(SetAside(stored, QStringLiteral("too-large"))));
+                     .arg(SetLogAside(stored, QStringLiteral("too-large")));
         return false;
     }
     if (size > 0 && !log.ReadFile(stored)) {
         notes << QStringLiteral("The output log %1 could not be read. A new log is started; %2.")
-                     .arg(stored, KeptAsText(SetAside(stored, QStringLiteral("unreadable"))));
+                     .arg(stored, SetLogAside(stored, QStringLiteral("unreadable")));
         return false;
     }
-    NoteTail(log.Form().TempSaves().LastTail(), stored, notes);
+    const QString tailNote = TempLogSaves::TailNote(log.Form().TempSaves().LastTail(), stored);
+    if (!tailNote.isEmpty())
+        notes << tailNote;
     const qsizetype shown = log.Form().Text().RtfFileSize();
     if (shown > ReportLogText::kMaxRtfBytes)
         notes << QStringLiteral("The output log %1 is %2, past the log's limit of %3 MB by %4. It is opened "
@@ -258,80 +258,26 @@ bool ProgramStartEnd::openLog(const QString& stored, QStringList& notes) {
     return true;
 }
 
-// A log that a copy of the program left when it ended (killed, or ended while another copy held
-// the stored log) is named nowhere: its lines come to the end of this log, after a line that says
-// where they come from, and its files go. One that does not fit or cannot be read is named.
+// The logs of copies that have ended come to the end of this log (TempLogJoin).
 void ProgramStartEnd::joinEndedCopiesLogs(QStringList& notes) {
     RLogClass& log = ReportLog();
     const QString path = program::TempLogName;
     const TempLogSaves::TailRead& ownTail = log.Form().TempSaves().LastTail();
     if (ownTail.keptAs == TempLogSaves::TailName(path))
         return; // a tail that stays where it is must not be outdated by a whole file
-    QByteArray body = log.Form().Text().RtfBody();
-    qsizetype size = log.Form().Text().RtfFileSize();
-    std::vector<std::pair<QString, std::unique_ptr<TempLogLock>>> joined;
-    for (const QString& other : OwnTempLogs(path)) {
-        auto lock = std::make_unique<TempLogLock>();
-        if (!lock->Take(other))
-            continue; // its copy is running
-        if (QFileInfo(other).size() == 0 && !QFileInfo::exists(TempLogSaves::TailName(other)))
-            continue; // a copy that ended before its first save left nothing
-        TempLogSaves saves;
-        std::optional<ReportLogText> text = saves.Load(other);
-        NoteTail(saves.LastTail(), other, notes);
-        if (!text) {
-            notes << QStringLiteral("The output log %1, left by a copy of the program that has ended, could "
-                                    "not be read; %2.")
-                         .arg(other, KeptAsText(SetAside(other, QStringLiteral("unreadable"))));
-            continue;
-        }
-        ReportLogText heading;
-        heading.Append(
-            QStringLiteral("[The log of a copy of the program that has ended, from %1:]\r\n").arg(other), {});
-        const QByteArray piece = heading.RtfBody() + text->RtfBody();
-        if (size + piece.size() > ReportLogText::kMaxRtfBytes) {
-            notes << QStringLiteral(
-                         "The output log %1, left by a copy of the program that has ended, does not "
-                         "fit into this log's limit of %2 MB and stays where it is. Save this log "
-                         "with \"Save to File\" and clear it to make room.")
-                         .arg(other)
-                         .arg(ReportLogText::kMaxRtfMegabytes);
-            continue;
-        }
-        body += piece;
-        size += piece.size();
-        joined.emplace_back(other, std::move(lock));
-    }
-    if (joined.empty())
-        return;
-    if (!files::WriteFileAtomically(path, richtext::RtfFile(body, ReportLogText::Font()),
-                                    LogPermissions(path))) {
-        notes << QStringLiteral(
-                     "The logs that copies of the program left when they ended could not be joined "
-                     "to this log: %1 could not be written. They stay where they are.")
-                     .arg(path);
-        return;
-    }
-    const QFileInfo ownTailFile(TempLogSaves::TailName(path));
-    if (ownTailFile.isFile() && !ownTailFile.isSymLink())
-        QFile::remove(ownTailFile.filePath()); // what it added is in the file now
-    for (auto& [other, lock] : joined) {
-        RemoveTempLog(other);
-        lock->Release(true);
-        notes << QStringLiteral("The output log %1, left by a copy of the program that has ended, is joined "
-                                "to the end of this log.")
-                     .arg(other);
-    }
-    log.ReadFile(path);
+    TempLogJoin join(path, log.Form().Text());
+    if (join.Run())
+        log.ReadFile(path);
+    notes << join.Notes();
 }
 
 // A new log is written and, unless another copy's log keeps the name, named in the settings at
 // once: a run that ends without its end (a crash, a kill) leaves a log the next start opens.
 void ProgramStartEnd::startNewLog(bool storeName, QStringList& notes) {
     RLogClass& log = ReportLog();
-    program::TempLogName = GetTempLogName();
+    logLock_->Release(true); // a stored log set aside keeps no mark
+    program::TempLogName = GetTempLogName(*logLock_);
     log.AddTitle();
-    logLock_->Release();
     if (program::TempLogName.isEmpty()) {
         notes << QStringLiteral("No output log can be kept for the next start: no file can be made in the "
                                 "temporary folder %1. Save the log with \"Save to File\" to keep it.")
@@ -339,8 +285,6 @@ void ProgramStartEnd::startNewLog(bool storeName, QStringList& notes) {
         LogFailureToldAtStart();
         return;
     }
-    if (!logLock_->Take(program::TempLogName))
-        return;
     SaveLogToTempFile(log, program::TempLogName, &form_);
     if (storeName) {
         Registry& reg = registry();

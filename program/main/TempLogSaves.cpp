@@ -140,6 +140,19 @@ QString TempLogSaves::TailName(const QString& path) {
     return path + QStringLiteral(".tail");
 }
 
+QString TempLogSaves::TailNote(const TailRead& tail, const QString& path) {
+    if (!tail.found || tail.problem.isEmpty())
+        return {};
+    return QStringLiteral("What the last saves added to the output log %1 could not all be joined to it: "
+                          "their file %2 %3. %4 It is kept unchanged as %5.")
+        .arg(path, TailName(path), tail.problem,
+             tail.recordsJoined > 0
+                 ? QStringLiteral("The %1 lines of it that could be read whole are in the log.")
+                       .arg(tail.recordsJoined)
+                 : QStringLiteral("Nothing of it is in the log."),
+             tail.keptAs);
+}
+
 TempLogSaves::Stamp TempLogSaves::StampOf(const QString& path) {
     const QFileInfo info(path);
     if (!info.isFile())

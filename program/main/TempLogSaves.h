@@ -44,6 +44,9 @@ public:
     const TailRead& LastTail() const { return m_tailRead; }
 
     static QString TailName(const QString& path);
+    // What the user is told of a tail that was not joined whole to the log at `path`; "" when
+    // there is nothing to tell.
+    static QString TailNote(const TailRead& tail, const QString& path);
 
 private:
     struct Stamp {

@@ -1,5 +1,6 @@
 #include "mainform_fixture.h"
 
+#include "AutoSave.h"
 #include "FrmReport.h"
 #include "ProgramState.h"
 #include "ReportLog.h"
@@ -90,6 +91,8 @@ void MainFormTest::SetUp() {
             return retainAnswer_;
         if (box.prompt.startsWith(QLatin1String("This Concludes")))
             return exitAnswer_;
+        if (box.prompt == StillNotSavedQuestion())
+            return msgbox::vbNo; // the log is let go: a test that tries again answers itself
         return 0;
     });
     MainForm::SetProgramEnd([this] { ended_ = true; });

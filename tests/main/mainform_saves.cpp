@@ -3,6 +3,7 @@
 
 #include "mainform_fixture.h"
 
+#include "AutoSave.h"
 #include "ProgramState.h"
 #include "ReportLine.h"
 #include "WriteFaults.h"
@@ -68,10 +69,12 @@ TEST_F(MainFormTest, AStoredLogNameThatIsNotTheProgramsOwnIsLeftAlone) {
 }
 
 TEST_F(MainFormTest, ATemporaryLogTooLargeToOpenIsKeptAsideAndNamed) {
-    const QString big = tempDir() + "/tarvek-log-Big001.rtf";
+    Start();
+    const QString big = program::TempLogName;
+    Exit(true);
     ASSERT_TRUE(testsupport::WriteBytes(big, "{\\rtf1 "));
     ASSERT_TRUE(QFile(big).resize(65LL * 1024 * 1024)); // sparse: no real 65 MB written
-    Store("TempLogName", big);
+    Messages();
     Start();
     const auto shown = Messages();
     ASSERT_EQ(shown.size(), 1u);
@@ -102,13 +105,14 @@ TEST_F(MainFormTest, FailedSavesOfTheLogAndTheSettingsAreTold) {
     qputenv("XDG_CONFIG_HOME", (tempDir() + "/file/config").toUtf8());
     Exit(true);
     const auto atEnd = Messages();
-    ASSERT_EQ(atEnd.size(), 2u) << "no question about a log that has no file";
+    ASSERT_EQ(atEnd.size(), 3u) << "no question about a log that has no file";
     EXPECT_NE(atEnd[0].find("no file could be made in the temporary folder " +
                             (tempDir() + "/missing.").toStdString()),
               std::string::npos)
         << atEnd[0];
     EXPECT_NE(atEnd[0].find("Save to File"), std::string::npos) << atEnd[0];
-    EXPECT_NE(atEnd[1].find("settings could not be saved"), std::string::npos) << atEnd[1];
+    EXPECT_EQ(atEnd[1], StillNotSavedQuestion().toStdString()) << "no file was chosen: asked again";
+    EXPECT_NE(atEnd[2].find("settings could not be saved"), std::string::npos) << atEnd[2];
     qputenv("TMPDIR", temp);
 }
 

@@ -4,12 +4,15 @@
 
 #include "mainform_fixture.h"
 
+#include "AutoSave.h"
 #include "FrmReport.h"
 #include "long_log_file.h"
 #include "ProgramState.h"
 #include "ReportLine.h"
 #include "ReportLog.h"
 #include "RLogClass.h"
+#include "TempLogFile.h"
+#include "TempLogLock.h"
 #include "TempLogSaves.h"
 #include "WriteFaults.h"
 
@@ -155,6 +158,82 @@ TEST_F(MainFormTest, AFailedSaveAtTheEndIsToldAndTheLogMaySaveElsewhere) {
     std::optional<ReportLogText> saved = ReportLogText::FromRtf(testsupport::FileBytes(elsewhere));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->PlainText(), Log().PlainText());
+}
+
+// A save elsewhere that fails too does not end the program with the log: the user is asked again,
+// and the next place chosen keeps it.
+TEST_F(MainFormTest, ASecondFailedSaveAtTheEndAsksAgainUntilTheLogIsSaved) {
+    Start();
+    for (int i = 0; i < 3; ++i)
+        form().cmdLossCalc_Click();
+    std::optional<testsupport::FileSizeLimit> fullDisk(std::in_place, 64);
+    const QString elsewhere = tempDir() + "/elsewhere.rtf";
+    int chosen = 0;
+    FrmReport::SetTestFileChooser([&](FrmReport::SaveDialogState& dialog) {
+        if (++chosen == 2)
+            fullDisk.reset(); // the second place has room
+        dialog.fileName = elsewhere;
+        dialog.filterIndex = 3;
+        return true;
+    });
+    msgbox::SetTestAnswerer([](const msgbox::ShownBox& box) {
+        return (box.style & 7) == msgbox::vbYesNo ? msgbox::vbYes : msgbox::vbOK;
+    });
+    Messages();
+    Exit(true);
+    const auto shown = Messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "Retain Output Log?");
+    EXPECT_TRUE(Contains({shown[1]}, "\"Save to File\" before the program ends?")) << shown[1];
+    EXPECT_EQ(shown[2], "Error in saving file " + elsewhere.toStdString());
+    EXPECT_EQ(shown[3], StillNotSavedQuestion().toStdString()) << "the program did not end";
+    EXPECT_EQ(chosen, 2);
+    std::optional<ReportLogText> saved = ReportLogText::FromRtf(testsupport::FileBytes(elsewhere));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->PlainText(), Log().PlainText());
+}
+
+// The log of a copy that has ended which cannot be joined is named once with what is true of it,
+// and stays where it is as it was.
+TEST_F(MainFormTest, AnEndedCopysLogThatCannotBeJoinedIsNamedOnceAndStays) {
+    const struct {
+        const char* why;
+        qint64 size; // sparse: no real 66 MB written
+        const char* told;
+    } cases[] = {
+        {"too large", 66LL * 1024 * 1024,
+         "is 66.0 MB, too large to join to this log within the log's limit of 64 MB"},
+        {"not a log", 0, "could not be read"},
+    };
+    for (const auto& c : cases) {
+        Start();
+        QString ended;
+        {
+            TempLogLock copy; // another copy's, ended
+            ended = GetTempLogName(copy);
+            ASSERT_TRUE(testsupport::WriteBytes(ended, "not a log"));
+            if (c.size > 0) {
+                ASSERT_TRUE(QFile(ended).resize(c.size));
+            }
+            copy.Release(true);
+        }
+        const QByteArray bytes = testsupport::FileBytes(ended);
+        Messages();
+        Start();
+        const auto shown = Messages();
+        ASSERT_EQ(shown.size(), 1u) << c.why;
+        EXPECT_TRUE(Contains(shown, ended + ", left by a copy of the program that has ended, " + c.told))
+            << shown[0];
+        EXPECT_TRUE(Contains(shown, "It stays where it is, unchanged")) << shown[0];
+        EXPECT_FALSE(Contains(shown, "clear")) << shown[0];
+        Start();
+        EXPECT_TRUE(Messages().empty()) << c.why << ": told once";
+        EXPECT_EQ(testsupport::FileBytes(ended), bytes) << c.why;
+        EXPECT_EQ(QDir(tempDir()).entryList({QFileInfo(ended).fileName() + "*"}, QDir::Files),
+                  QStringList{QFileInfo(ended).fileName()})
+            << c.why;
+        Exit(false);
+    }
 }
 
 // The other copy is stood for by its mark on the log, held here while the program starts again.

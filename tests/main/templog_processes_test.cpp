@@ -1,7 +1,8 @@
 // Copies of the program as real processes over one settings folder and one temporary folder: two
 // copies calculating at the same time each keep a whole log of their own, the log of a copy that
 // was killed opens at the next start with every whole line its tail holds however the files were
-// handled since, and the log of a copy that has ended is joined to the next start's log. The test
+// handled since, and the log of a copy that has ended is joined to the next start's log once,
+// however that start is ended, while files the program did not make stay as they are. The test
 // executable starts itself as the copies.
 
 #include "HeadlessRun.h"
@@ -10,9 +11,11 @@
 #include "ProgramState.h"
 #include "ReportLogText.h"
 #include "SettingsStore.h"
+#include "TempLogFile.h"
 #include "TempLogSaves.h"
 #include "WriteFaults.h"
 
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <unistd.h>
 
@@ -29,9 +33,14 @@ namespace {
 constexpr char kCopyArgument[] = "--copy";
 
 // A copy: starts, says which log it has, calculates `count` times a little apart, then either ends
-// keeping its log or says it is ready and waits to be killed.
-int RunCopy(int count, bool waitForKill) {
+// keeping its log or says it is ready and waits to be killed. Given a step of the logs' handling, it
+// kills itself there.
+int RunCopy(int count, bool waitForKill, const QString& endAt) {
     msgbox::SetProgramTitle(program::Title());
+    SetTempLogStepWatcher([endAt](const char* step) {
+        if (endAt == QLatin1String(step))
+            std::raise(SIGKILL);
+    });
     msgbox::SetTestAnswerer([](const msgbox::ShownBox& box) {
         std::fprintf(stderr, "box: %s\n", box.prompt.toLocal8Bit().constData());
         return box.prompt == QLatin1String("Retain Output Log?") ? msgbox::vbYes : msgbox::vbOK;
@@ -57,10 +66,17 @@ int RunCopy(int count, bool waitForKill) {
 
 class Copy {
 public:
-    explicit Copy(int count, bool waitForKill = false) {
+    // `settings`: the folder of another settings store than the test's.
+    explicit Copy(int count, bool waitForKill = false, const char* endAt = "", const QString& settings = {}) {
+        if (!settings.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings);
+            process_.setProcessEnvironment(environment);
+        }
         process_.start(QCoreApplication::applicationFilePath(),
                        {QString::fromLatin1(kCopyArgument), QString::number(count),
-                        waitForKill ? QStringLiteral("wait") : QStringLiteral("end")});
+                        waitForKill ? QStringLiteral("wait") : QStringLiteral("end"),
+                        QString::fromLatin1(endAt)});
     }
     // The rest of the line after `word`, read as the copy writes it.
     QString Await(const char* word) {
@@ -147,6 +163,14 @@ QString StartOver(const KilledLog& k, const QByteArray& log, const QByteArray& t
     EXPECT_EQ(next.Await("started"), k.log);
     EXPECT_TRUE(next.Finished());
     return next.Errors();
+}
+
+// The files of the logs in the temporary folder, by name.
+std::string LogFiles() {
+    return testsupport::FolderEntries(QDir::tempPath())
+        .filter(QStringLiteral("tarvek-log-"))
+        .join(' ')
+        .toStdString();
 }
 
 QString StoredLog() {
@@ -259,13 +283,116 @@ TEST(TempLogProcesses, TheLogOfACopyThatHasEndedIsJoinedAtTheNextStart) {
     QFile::remove(firstLog);
 }
 
+// The user's own files named like the logs, a day old: a copy of the log, a word processor's RTF
+// and plain text. A start neither joins, renames nor marks them.
+TEST(TempLogProcesses, FilesNamedLikeTheLogsThatTheProgramDidNotMakeStayAsTheyAre) {
+    FirstStart();
+    Copy first(2);
+    const QString log = first.Await("started");
+    ASSERT_TRUE(first.Finished());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"tarvek-log-backup.rtf", testsupport::FileBytes(log)},
+        {"tarvek-log-report.rtf",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 A report.\\par}"},
+        {"tarvek-log-notes1.rtf", "Notes, as plain text.\n"},
+    };
+    const QDateTime dayOld = QDateTime::currentDateTime().addDays(-1);
+    for (const auto& f : files) {
+        const QString path = QDir::temp().filePath(f.name);
+        ASSERT_TRUE(testsupport::WriteBytes(path, f.bytes));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(dayOld, QFileDevice::FileModificationTime));
+    }
+    const QStringList before = testsupport::FolderEntries(QDir::tempPath());
+    Copy next(1);
+    EXPECT_EQ(next.Await("started"), log);
+    ASSERT_TRUE(next.Finished());
+    for (const auto& f : files) {
+        const QFileInfo info(QDir::temp().filePath(f.name));
+        EXPECT_EQ(testsupport::FileBytes(info.filePath()), f.bytes) << f.name;
+        EXPECT_EQ(info.lastModified().toSecsSinceEpoch(), dayOld.toSecsSinceEpoch()) << f.name;
+    }
+    EXPECT_EQ(testsupport::FolderEntries(QDir::tempPath()), before) << "no mark, no renamed file";
+    EXPECT_EQ(ReportLines(log), 3);
+    EXPECT_FALSE(next.Errors().contains("tarvek-log-")) << next.Errors().toStdString();
+}
+
+// Each settings store knows its own logs: the second store's start does not take the first's
+// stored log for the log of a copy that has ended.
+TEST(TempLogProcesses, TwoSettingsStoresOverOneTemporaryFolderKeepEachTheirOwnLog) {
+    FirstStart();
+    QTemporaryDir secondStore;
+    Copy first(2);
+    const QString firstLog = first.Await("started");
+    ASSERT_TRUE(first.Finished());
+    Copy second(3, false, "", secondStore.path());
+    const QString secondLog = second.Await("started");
+    ASSERT_TRUE(second.Finished());
+    EXPECT_NE(secondLog, firstLog);
+    Copy firstAgain(0);
+    EXPECT_EQ(firstAgain.Await("started"), firstLog);
+    ASSERT_TRUE(firstAgain.Finished());
+    Copy secondAgain(0, false, "", secondStore.path());
+    EXPECT_EQ(secondAgain.Await("started"), secondLog);
+    ASSERT_TRUE(secondAgain.Finished());
+    EXPECT_EQ(ReportLines(firstLog), 2);
+    EXPECT_EQ(ReportLines(secondLog), 3);
+}
+
+// A start killed at each step of joining the log of a copy that has ended (its file and tail taken,
+// this log written with its lines, the taken files gone), then a start: each of its lines is in the
+// log once, and no file of the join is left.
+TEST(TempLogProcesses, AStartKilledAtEachStepOfAJoinLeavesEveryLineOnce) {
+    for (const char* step : {"log taken", "tail taken", "joined", "taken removed"}) {
+        FirstStart();
+        Copy holder(1, true);
+        const QString log = holder.Await("started");
+        holder.Await("ready");
+        Copy ended(3, true);
+        const QString endedLog = ended.Await("started");
+        ended.Await("ready");
+        ended.Kill();
+        holder.Kill();
+        ASSERT_TRUE(QFileInfo::exists(endedLog + ".tail")) << "the join takes a tail too";
+        Copy killed(0, false, step);
+        EXPECT_EQ(killed.Await("started"), QString()) << step;
+        Copy next(0);
+        EXPECT_EQ(next.Await("started"), log) << step;
+        ASSERT_TRUE(next.Finished()) << step;
+        EXPECT_EQ(ReportLines(log), 4) << step;
+        EXPECT_EQ(LogFiles(), QFileInfo(log).fileName().toStdString()) << step;
+    }
+}
+
+// A copy killed before its first save left an empty log, which the next start removes with its mark.
+TEST(TempLogProcesses, TheEmptyLogOfACopyKilledBeforeItsFirstSaveGoes) {
+    FirstStart();
+    Copy holder(1, true);
+    const QString log = holder.Await("started");
+    holder.Await("ready");
+    Copy killed(0, false, "made");
+    EXPECT_EQ(killed.Await("started"), QString());
+    holder.Kill();
+    ASSERT_EQ(QString::fromStdString(LogFiles()).count(' '), 3)
+        << "both logs and their marks: " << LogFiles();
+    Copy next(0);
+    EXPECT_EQ(next.Await("started"), log);
+    ASSERT_TRUE(next.Finished());
+    EXPECT_EQ(LogFiles(), QFileInfo(log).fileName().toStdString());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     testsupport::UseOffscreenPlatform();
-    if (argc > 3 && std::strcmp(argv[1], kCopyArgument) == 0) {
+    if (argc > 4 && std::strcmp(argv[1], kCopyArgument) == 0) {
         QApplication app(argc, argv);
-        return RunCopy(std::atoi(argv[2]), std::strcmp(argv[3], "wait") == 0);
+        return RunCopy(std::atoi(argv[2]), std::strcmp(argv[3], "wait") == 0,
+                       QString::fromLocal8Bit(argv[4]));
     }
     testsupport::TemporaryHome home(testsupport::TemporaryHome::SettingsAndTemp);
     QApplication app(argc, argv);
