@@ -174,6 +174,7 @@ void ProgramStartEnd::restoreLog() {
     reg.RegGet();
     const QString stored = reg.Setting().trimmed();
     QStringList notes;
+    adoptEarlierLog(stored);
     if (!IsOwnTempLog(stored)) {
         if (!stored.isEmpty() && QFileInfo(stored).isFile())
             notes << QStringLiteral(
@@ -221,6 +222,17 @@ QString SetLogAside(const QString& log, const QString& why) {
 }
 
 } // namespace
+
+// A release before the record of logs kept none: the log these settings name is taken into the
+// record when it is still what that release made, a log-named file of this user's in the temporary
+// folder that is empty or starts as the program's logs do. The settings naming it are the program's
+// own word that it made the file.
+void ProgramStartEnd::adoptEarlierLog(const QString& stored) {
+    if (IsRecordedTempLog(stored) || !IsUsersTempLogFile(stored))
+        return;
+    if (QFileInfo(stored).size() == 0 || StartsAsOwnLog(stored))
+        RecordTempLog(stored);
+}
 
 bool ProgramStartEnd::openLog(const QString& stored, QStringList& notes) {
     RLogClass& log = ReportLog();

@@ -31,6 +31,7 @@ private:
     void restoreOwnInputs();
     void restoreSuiteInputs();
     void restoreLog();
+    void adoptEarlierLog(const QString& stored);
     bool openLog(const QString& stored, QStringList& notes);
     void joinEndedCopiesLogs(QStringList& notes);
     void startNewLog(bool storeName, QStringList& notes);

@@ -84,10 +84,14 @@ bool IsTempLogName(const QString& path) {
     return !folder.isEmpty() && folder == QDir(QDir::tempPath()).canonicalPath();
 }
 
-bool IsOwnTempLog(const QString& path) {
+bool IsUsersTempLogFile(const QString& path) {
     const QFileInfo info(path.trimmed());
     return IsTempLogName(path) && !info.isSymLink() && info.isFile() &&
-           info.ownerId() == static_cast<uint>(getuid()) && IsRecordedTempLog(path.trimmed());
+           info.ownerId() == static_cast<uint>(getuid());
+}
+
+bool IsOwnTempLog(const QString& path) {
+    return IsUsersTempLogFile(path) && IsRecordedTempLog(path.trimmed());
 }
 
 void RemoveTempLog(const QString& path) {

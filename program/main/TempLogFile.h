@@ -22,6 +22,9 @@ QString GetTempLogName(TempLogLock& lock);
 // itself is not looked at.
 bool IsTempLogName(const QString& path);
 
+// Whether the path is named as a log and is a regular file of this user (not a link).
+bool IsUsersTempLogFile(const QString& path);
+
 // Whether the path names a temporary log of this program: named so, a regular file of this user
 // (not a link), and recorded.
 bool IsOwnTempLog(const QString& path);

@@ -13,6 +13,7 @@
 #include "RLogClass.h"
 #include "TempLogFile.h"
 #include "TempLogLock.h"
+#include "TempLogRecord.h"
 #include "TempLogSaves.h"
 #include "WriteFaults.h"
 
@@ -45,6 +46,38 @@ TEST_F(MainFormTest, AKilledRunsLogOpensAtTheNextStart) {
     EXPECT_EQ(program::TempLogName, name);
     EXPECT_EQ(Log().LineCount(), 4) << "title, two report lines and the open last line";
     EXPECT_EQ(Log().Line(1).size(), 147);
+}
+
+// A release before the record of logs named its log in the settings alone: that log still opens and
+// is recorded; a file the settings name that is not such a log stays as it is.
+TEST_F(MainFormTest, TheStoredLogOfAnEarlierReleaseOpensAndIsRecorded) {
+    struct Case {
+        const char* bytes; // nullptr: the log as the program wrote it
+        bool opens;
+    };
+    for (const Case c : {Case{nullptr, true}, Case{"", true}, Case{"{\\rtf1\\ansi a report}", false}}) {
+        Start();
+        const QString name = program::TempLogName;
+        form().cmdLossCalc_Click();
+        Exit(true);
+        if (c.bytes) {
+            ASSERT_TRUE(testsupport::WriteBytes(name, c.bytes));
+        }
+        const QByteArray before = testsupport::FileBytes(name);
+        ForgetTempLog(name); // as the earlier release left it
+        Messages();
+        Start();
+        EXPECT_EQ(program::TempLogName == name, c.opens) << (c.bytes ? c.bytes : "own log");
+        EXPECT_EQ(IsRecordedTempLog(name), c.opens);
+        EXPECT_EQ(Messages().empty(), c.opens);
+        if (!c.bytes) {
+            EXPECT_EQ(Log().LineCount(), 3) << "title, the report line and the open last line";
+        }
+        if (!c.opens) {
+            EXPECT_EQ(testsupport::FileBytes(name), before) << "left byte for byte";
+        }
+        Exit(false);
+    }
 }
 
 TEST_F(MainFormTest, ALogAtTheSizeLimitOpensAtTheNextStartAndTakesNoMore) {
