@@ -10,7 +10,8 @@ std::optional<ModelInputs> ModelInputsOf(const GraphInputs& inputs) {
     const auto freq = numtext::StrictNumber(inputs.freq);
     const auto hb = numtext::StrictNumber(inputs.hb);
     const auto hm = numtext::StrictNumber(inputs.hm);
-    if (!freq || !hb || !hm) {
+    // Every check refuses a value of 0 or less: such a box has not been checked either.
+    if (!freq || !hb || !hm || *freq <= 0 || *hb <= 0 || *hm <= 0) {
         return std::nullopt;
     }
     const auto metres = [&](double shown) {

@@ -22,8 +22,8 @@ struct GraphInputs {
 
 // The inputs as the models take them, at a distance of 0 (each point of a curve sets its own):
 // heights in metres, percentages by their leading number, area and city parsed. Nothing when
-// frequency or a height is not a number: a build must not guess at a box whose check has not run
-// yet.
+// frequency or a height is not a number above 0: a build must not guess at a box whose check has
+// not run yet.
 std::optional<ModelInputs> ModelInputsOf(const GraphInputs& inputs);
 
 // The text without leading and trailing blanks.

@@ -151,6 +151,11 @@ void MainForm::SetInputs(const MainInputs& in) {
     results_->ShowTexts(in);
 }
 
+MainInputs MainForm::CheckedInputs() {
+    validateBeforeReading();
+    return Inputs();
+}
+
 void MainForm::SetMeasuredDataCaption(const QString& caption) {
     menus_->mnuGraphMeasured->setText(caption);
 }
@@ -197,7 +202,9 @@ void MainForm::Form_Load() {
     startEnd_->Load();
 }
 
+// The settings and the suite keep what the box being edited holds once it is checked.
 void MainForm::Form_Unload() {
+    checkBoxBeingEdited();
     startEnd_->Unload();
 }
 
@@ -229,14 +236,19 @@ void MainForm::cmbPowerUnit_Click() {
     results_->FollowPowerUnit();
 }
 
+bool MainForm::checkBoxBeingEdited() {
+    auto* focused = qobject_cast<QLineEdit*>(focusWidget());
+    if (!focused)
+        return false;
+    if (const auto box = inputs_->BoxOf(focused))
+        return inputs_->CheckBox(*box, this);
+    if (focused == results_->PowerBox())
+        results_->CheckPower();
+    return false;
+}
+
 bool MainForm::validateBeforeReading() {
-    bool told = false;
-    if (auto* focused = qobject_cast<QLineEdit*>(focusWidget())) {
-        if (const auto box = inputs_->BoxOf(focused))
-            told = inputs_->CheckBox(*box, this);
-        else if (focused == results_->PowerBox())
-            results_->CheckPower();
-    }
+    const bool told = checkBoxBeingEdited();
     return inputs_->CheckLengths(this) || told;
 }
 
@@ -261,6 +273,9 @@ void MainForm::mnuFileExit_Click() {
 
 // The Units items show the state in force; Qt toggles a checkable item before its handler runs.
 void MainForm::chooseUnits(bool english) {
+    // The switch converts the lengths as they stand: the one being edited is checked first.
+    if (UnitSystem::Instance().IsEnglish() != english)
+        checkBoxBeingEdited();
     SwitchUnits(english);
     menus_->ShowUnitChecks(UnitSystem::Instance().IsEnglish());
 }

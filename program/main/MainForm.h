@@ -32,6 +32,9 @@ public:
     // the power unit without converting the power box); the unit system stays as it is.
     MainInputs Inputs() const;
     void SetInputs(const MainInputs& inputs);
+    // The inputs as another window copies them: the box being edited has had its check first, and
+    // every length box holds a number.
+    MainInputs CheckedInputs();
     // The caption of Graph > Show/Hide Measured Data, which the field-strength window also flips.
     void SetMeasuredDataCaption(const QString& caption);
 
@@ -98,9 +101,10 @@ private:
     void checkBox(InputBox box);
     void chooseUnits(bool english);
     void openFieldStrength(long graphModel);
-    // A menu command or a click on a model name does not take the focus from the box being edited,
-    // so its check has not run: run it now, and make sure every length box holds a number. True
-    // when a message was shown.
+    // A menu command, a click on a model name or the close box does not take the focus from the box
+    // being edited, so its check has not run: run it now. True when a message was shown.
+    bool checkBoxBeingEdited();
+    // The same, and every length box made to hold a number. True when a message was shown.
     bool validateBeforeReading();
     // Switches the unit state, captions and check marks without converting any text.
     void showUnits(bool english);

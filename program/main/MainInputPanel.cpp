@@ -130,6 +130,18 @@ bool MainInputPanel::CheckLengths(QWidget* owner) {
     return told;
 }
 
+bool MainInputPanel::CheckRestored(QWidget* owner) {
+    const bool english = UnitSystem::Instance().IsEnglish();
+    bool told = false;
+    for (InputBox box : {InputBox::PctTime, InputBox::PctLoc, InputBox::BaseHeight, InputBox::MobileHeight,
+                         InputBox::Distance, InputBox::Frequency}) {
+        const std::string text = Box(box)->text().toStdString();
+        if (!numtext::StrictNumber(text) || !ValidateInput(box, text, english).message.empty())
+            told = CheckBox(box, owner) || told;
+    }
+    return told;
+}
+
 void MainInputPanel::FollowArea() {
     if (area_->currentText() == QLatin1String("Urban")) {
         city_->setEnabled(true);

@@ -36,6 +36,9 @@ public:
     bool CheckBox(InputBox box, QWidget* owner);
     // Checks every length box that does not hold a number; true when a message was shown.
     bool CheckLengths(QWidget* owner);
+    // Checks every box whose value its check refuses or that holds no number, as leaving the box
+    // would: values a start restores have passed no check. True when a message was shown.
+    bool CheckRestored(QWidget* owner);
     // The city list is for urban areas only: elsewhere it shows "Small/Medium" and is disabled.
     void FollowArea();
 

@@ -116,6 +116,8 @@ void ProgramStartEnd::Load() {
         restoreSuiteInputs();
     else
         restoreOwnInputs();
+    // What the store or the suite held has passed no check yet.
+    inputs_.CheckRestored(&form_);
     restoreLog();
     MainInputs in = form_.Inputs();
     for (const auto& [key, text] :

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 const double NormalDeviates[50] = {2.321, 2.062, 1.889, 1.756, 1.647, 1.555, 1.474, 1.401, 1.336, 1.276, //
                                    1.22,  1.168, 1.119, 1.073, 1.029, 0.987, 0.947, 0.908, 0.871, 0.835, //
@@ -25,6 +26,33 @@ double PowerWatts = 1000.0;
 int PowerUnit = 1;
 
 namespace {
+
+// The windows pass checked inputs only, but a procedure is a plain function of any numbers: below
+// the positive numbers its logarithms have no value, and far beyond every model's range its
+// distance exponent overflows. A frequency, distance or height past these ends (NaN below them) is
+// taken at the nearer end, so that the result is a number; a frequency or height taken so lies
+// outside the range of the models the windows draw, whose validity check sees the inputs as given.
+constexpr double kLeastComputable = 1e-9;
+constexpr double kMostComputable = 1e5;
+
+double Computable(double v) {
+    return v >= kLeastComputable ? std::min(v, kMostComputable) : kLeastComputable;
+}
+
+ModelInputs Computable(const ModelInputs& given) {
+    ModelInputs in = given;
+    for (double ModelInputs::*length :
+         {&ModelInputs::f__mhz, &ModelInputs::d__km, &ModelInputs::h_b__meter, &ModelInputs::h_m__meter})
+        in.*length = Computable(given.*length);
+    return in;
+}
+
+// Log P of the program-wide power; any power the windows keep is a finite number above 0.
+double LogPower() {
+    const double watts = GetPowerWatts();
+    return Log10(watts > 0 ? std::min(watts, std::numeric_limits<double>::max())
+                           : std::numeric_limits<double>::denorm_min());
+}
 
 double SmallCityCorrection(double f__mhz, double h_m__meter) {
     const double lf = Log10(f__mhz);
@@ -113,7 +141,8 @@ double TableLookup(const TablePoint* table, int count, double x) {
 }
 
 double TimeCorrection(double d, double p) {
-    p = std::clamp(p, 1.0, 99.0);
+    // A percentage that is no number counts as 50 %, as in the location correction.
+    p = std::isnan(p) ? 50.0 : std::clamp(p, 1.0, 99.0);
     const double g0 = 1 - std::exp(-0.01 * d);
     const double g = g0 * g0;
     if (p <= 50)
@@ -164,7 +193,8 @@ double AreaCorrection(std::string_view areaText, double f__mhz) {
     return AreaCorrection(ParseAreaType(areaText), f__mhz);
 }
 
-double HataDavidsonLoss(const ModelInputs& in) {
+double HataDavidsonLoss(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
     const double f = in.f__mhz;
     const double d = in.d__km;
     const double hb = in.h_b__meter;
@@ -179,38 +209,45 @@ double HataDavidsonLoss(const ModelInputs& in) {
     return lb + a - MobileCorrection(in) - AreaOf(in) + s2 + TimeOf(in) - LocationOf(in) + s4;
 }
 
-double HataDavidsonFieldStrength(const ModelInputs& in) {
-    return 109.36 + 10 * Log10(GetPowerWatts()) + 20 * Log10(in.f__mhz) - HataDavidsonLoss(in);
+double HataDavidsonFieldStrength(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
+    return 109.36 + 10 * LogPower() + 20 * Log10(in.f__mhz) - HataDavidsonLoss(in);
 }
 
-double P529Loss(const ModelInputs& in) {
+double P529Loss(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
     return 69.55 + 26.16 * Log10(in.f__mhz) - 13.82 * Log10(in.h_b__meter) - MobileCorrection(in) -
            AreaOf(in) + DistanceTerm(in) + TimeOf(in) - LocationOf(in);
 }
 
-double P529FieldStrength(const ModelInputs& in) {
-    return 39.82 + 10 * Log10(GetPowerWatts()) - 6.16 * Log10(in.f__mhz) + 13.82 * Log10(in.h_b__meter) +
+double P529FieldStrength(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
+    return 39.82 + 10 * LogPower() - 6.16 * Log10(in.f__mhz) + 13.82 * Log10(in.h_b__meter) +
            MobileCorrection(in) + AreaOf(in) - DistanceTerm(in) - TimeOf(in) + LocationOf(in);
 }
 
-double Cost231Loss(const ModelInputs& in) {
+double Cost231Loss(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
     return 46.3 + 33.9 * Log10(in.f__mhz) - 13.82 * Log10(in.h_b__meter) + DistanceTerm(in) - AreaOf(in) -
            Cost231MobileCorrection(in) + TimeOf(in) - LocationOf(in);
 }
 
-double Cost231FieldStrength(const ModelInputs& in) {
-    return 63.06 + 10 * Log10(GetPowerWatts()) - 13.9 * Log10(in.f__mhz) + 13.82 * Log10(in.h_b__meter) -
+double Cost231FieldStrength(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
+    return 63.06 + 10 * LogPower() - 13.9 * Log10(in.f__mhz) + 13.82 * Log10(in.h_b__meter) -
            DistanceTerm(in) + AreaOf(in) + Cost231MobileCorrection(in) - TimeOf(in) + LocationOf(in);
 }
 
 // The mobile antenna correction plays no part in the US model.
-double USLoss(const ModelInputs& in) {
+double USLoss(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
     return 69.36 + 30 * Log10(in.f__mhz) + 40 * Log10(in.d__km) - 20 * Log10(in.h_b__meter * in.h_m__meter) +
            TimeOf(in) - AreaOf(in) - LocationOf(in);
 }
 
-double USFieldStrength(const ModelInputs& in) {
-    return 40 + 10 * Log10(GetPowerWatts()) - 40 * Log10(in.d__km) - 10 * Log10(in.f__mhz) +
+double USFieldStrength(const ModelInputs& given) {
+    const ModelInputs in = Computable(given);
+    return 40 + 10 * LogPower() - 40 * Log10(in.d__km) - 10 * Log10(in.f__mhz) +
            20 * Log10(in.h_b__meter * in.h_m__meter) - TimeOf(in) + AreaOf(in) + LocationOf(in);
 }
 
@@ -228,7 +265,8 @@ bool InputsInRange(ModelIndex model, const ModelInputs& in) {
     if (model < 0 || model >= kModelCount)
         return false;
     const ModelValidityRange& r = ModelValidityRanges[model];
-    if (r.f__mhz.Outside(in.f__mhz) || r.h_m__meter.Outside(in.h_m__meter) || r.d__km.Outside(in.d__km))
+    // A bound holds only for a number it contains: no NaN is in range.
+    if (!r.f__mhz.Contains(in.f__mhz) || !r.h_m__meter.Contains(in.h_m__meter) || !r.d__km.Contains(in.d__km))
         return false;
     if (r.hbTimesHm__max > 0)
         return in.h_b__meter * in.h_m__meter <= r.hbTimesHm__max;

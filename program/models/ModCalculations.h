@@ -36,6 +36,9 @@ extern const TablePoint LocationSigmaUrban[13];
 extern const TablePoint LocationSigmaSuburbanOpen[13];
 
 // The model procedures: path loss in dB, field strength in dB µV/m for the program-wide power.
+// Any inputs give a number: a frequency, distance, height or power that is no number above 0, or
+// lies far beyond every model's range, is computed at the nearest value that is (the windows pass
+// none of these).
 double HataDavidsonLoss(const ModelInputs& in);
 double HataDavidsonFieldStrength(const ModelInputs& in);
 double P529Loss(const ModelInputs& in);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -176,4 +177,15 @@ std::string MainFormTest::UnderlineOf(int line) {
 void MainFormTest::LeaveBox(QWidget* box) {
     QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &event);
+}
+
+void MainFormTest::TypeKeepingFocus(QLineEdit* box, const QString& text) {
+    QWidget* window = box->window();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_EQ(box->text(), text);
 }

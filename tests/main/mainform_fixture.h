@@ -97,6 +97,8 @@ protected:
     static std::string UnderlineOf(int line);
     // A lost focus as a Tab to the next control gives it.
     static void LeaveBox(QWidget* box);
+    // Types a text into a box of the active window, replacing its text, and leaves the caret in it.
+    void TypeKeepingFocus(QLineEdit* box, const QString& text);
 
     QString tempDir() const { return home_.path(); }
 

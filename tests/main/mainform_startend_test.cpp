@@ -149,3 +149,81 @@ TEST_F(MainFormTest, AStoredLogThatDisappearedGivesANewFile) {
     EXPECT_TRUE(QFile::exists(program::TempLogName));
     EXPECT_EQ(LogText(), QString::fromStdString(ReportLogTitle()) + "\n");
 }
+
+// The close box does not take the focus from the box being edited: its check runs before the
+// settings and the suite keep the box's value.
+TEST_F(MainFormTest, TheCloseBoxKeepsTheCheckedValueOfTheBoxBeingEdited) {
+    const struct {
+        QLineEdit* MainControls::*box;
+        const char* key;
+        const char* suiteKey;
+        const char* saved;
+        const char* suiteSaved;
+        const char* message;
+    } cases[] = {
+        {&MainControls::txtFreq, "Freq", "TxFreq_MHz", "150.0", "150",
+         "Valid Frequency Range 30Mhz to 2000 MHz"},
+        {&MainControls::txtDist, "Dist", "Dist_Km", "10.0", "10", "Valid Range is  1 <= Distance <= 300 km"},
+        {&MainControls::txthb, "HB", "TxHt_m", "20.0", "20",
+         "Valid Height of Base Station Antenna is 20m to 2500m"},
+        {&MainControls::txthm, "HM", "RxHt_m", "1.0", "1", "Valid Height of Mobile Antenna is 1m to 30m"},
+    };
+    for (bool suite : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (suite ? " from the suite" : ""));
+            StoreSuite("CalledFromOrbel", suite ? "True" : "False");
+            for (const char* key : {"TxHt_m", "RxHt_m"})
+                StoreSuite(key, "10");
+            Start();
+            Messages();
+            TypeKeepingFocus(ui().*c.box, QStringLiteral("-5975"));
+            Exit(true);
+            EXPECT_EQ(Messages(), (std::vector<std::string>{c.message, "Retain Output Log?"}));
+            EXPECT_EQ(Stored(c.key), c.saved);
+            if (suite) {
+                EXPECT_EQ(Suite(c.suiteKey), c.suiteSaved);
+            }
+        }
+    }
+}
+
+// What the settings or the suite hold has passed no check: a start checks it before it shows it.
+TEST_F(MainFormTest, OutOfRangeValuesAtTheStartAreChecked) {
+    const struct {
+        const char* key;
+        const char* stored;
+        const char* suiteKey;
+        const char* suite;
+        QLineEdit* MainControls::*box;
+        const char* shown;
+        const char* message;
+    } cases[] = {
+        {"PCTTIME", "100", "PctTime_pct", "1.5", &MainControls::txtPctTime, "50",
+         "Percent Time Range 1 to 99"},
+        {"PCTLOC", "0", "PctLoc_pct", "0", &MainControls::txtPctLoc, "50", "Percent Location Range 1 to 99"},
+        {"HB", "-5975", "TxHt_m", "-5975", &MainControls::txthb, "20.0",
+         "Valid Height of Base Station Antenna is 20m to 2500m"},
+        {"HM", "31", "RxHt_m", "31", &MainControls::txthm, "1.0",
+         "Valid Height of Mobile Antenna is 1m to 30m"},
+        {"Dist", "0.5", "Dist_Km", "0.5", &MainControls::txtDist, "10.0",
+         "Valid Range is  1 <= Distance <= 300 km"},
+        {"Freq", "abc", "TxFreq_MHz", "0", &MainControls::txtFreq, "150.0",
+         "Valid Frequency Range 30Mhz to 2000 MHz"},
+    };
+    std::vector<std::string> messages;
+    for (const auto& c : cases) {
+        Store(c.key, QString::fromLatin1(c.stored));
+        StoreSuite(c.suiteKey, QString::fromLatin1(c.suite));
+        messages.emplace_back(c.message);
+    }
+    for (bool suite : {false, true}) {
+        SCOPED_TRACE(suite ? "suite" : "settings");
+        StoreSuite("CalledFromOrbel", suite ? "True" : "False");
+        Start();
+        EXPECT_EQ(Messages(), messages);
+        for (const auto& c : cases)
+            EXPECT_EQ((ui().*c.box)->text(), c.shown) << c.key;
+        Exit(false);
+        Messages();
+    }
+}

@@ -241,6 +241,17 @@ TEST_F(MainFormTest, MenuCalculationAndRangeDisplayValidateTheBoxBeingEdited) {
     EXPECT_EQ(BackColor(ui().txthb), program::OutOfRangeColour);
 }
 
+// A unit switch converts the lengths as they stand: the one being edited is checked first.
+TEST_F(MainFormTest, UnitSwitchChecksTheLengthBeingEditedFirst) {
+    Start();
+    TypeKeepingFocus(ui().txthb, QStringLiteral("-5975"));
+    ui().mnuUnitsEnglish->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Valid Height of Base Station Antenna is 20m to 2500m"});
+    EXPECT_EQ(ui().txthb->text(), "65.6168");
+    LeaveBox(ui().txthb);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(MainFormTest, UnitSwitchAndBackRestoresTheTexts) {
     Start();
     ui().txtDist->setText("300.0");

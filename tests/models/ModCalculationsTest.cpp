@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -175,6 +176,31 @@ TEST(Procedures, FiniteOverWideInputs) {
                 for (const auto& p : kProcedures)
                     EXPECT_TRUE(std::isfinite(p.procedure(Inputs(f, d, h, h, "Urban", "Large", 50, 50))))
                         << f << " " << d << " " << h;
+}
+
+// Outside the positive numbers a procedure still gives a number, and the validity check marks it.
+TEST(Procedures, ANumberAndNoAbortForAnyInputs) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double values[] = {-5975, 0, -0.0, 1e-300, std::nan(""), kInf, -kInf, 1e300};
+    double ModelInputs::*const numbers[] = {&ModelInputs::f__mhz,        &ModelInputs::d__km,
+                                            &ModelInputs::h_b__meter,    &ModelInputs::h_m__meter,
+                                            &ModelInputs::time__percent, &ModelInputs::location__percent};
+    const ModelInputs usual = Inputs(450, 10, 100, 1.5, "Urban", "Large", 50, 50);
+    for (double v : values) {
+        for (const auto number : numbers) {
+            ModelInputs in = usual;
+            in.*number = v;
+            for (const auto& p : kProcedures)
+                EXPECT_TRUE(std::isfinite(p.procedure(in))) << p.name << " " << v;
+        }
+        ModelInputs frequency = usual;
+        frequency.f__mhz = v;
+        for (ModelIndex model : {ModelP529, ModelHataDavidson, ModelCost231, ModelUS})
+            EXPECT_FALSE(InputsInRange(model, frequency)) << v;
+        PowerGuard power(v);
+        for (const auto& p : kProcedures)
+            EXPECT_TRUE(std::isfinite(p.procedure(usual))) << p.name << " power " << v;
+    }
 }
 
 TEST(Procedures, RegimeBoundaryGrid) {

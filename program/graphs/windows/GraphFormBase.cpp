@@ -139,10 +139,11 @@ void GraphFormBase::FollowUnits(Units units) {
 }
 
 void GraphFormBase::CopyInputsFrom(MainForm& main) {
-    inputs_.CopyFrom(main.Inputs());
+    inputs_.CopyFrom(main.CheckedInputs());
 }
 
-void GraphFormBase::CopyInputsTo(MainForm& main) const {
+void GraphFormBase::CopyInputsTo(MainForm& main) {
+    ValidateBeforeReading();
     MainInputs in = main.Inputs();
     inputs_.CopyTo(in);
     main.SetInputs(in);

@@ -87,9 +87,11 @@ protected:
     void MarkCurrent() { stale_.MarkCurrent(); }
     void SetMaxDistance(double km) { maxDistanceKm_ = km; }
 
-    // Copies the seven inputs and the unit checks from the main window (in) or back (out).
+    // Copies the seven inputs and the unit checks from the main window (in) or back (out). Either
+    // way the box being edited on the side they come from is checked first: opening a window from
+    // the keyboard or closing one by its close box does not take the focus from it.
     void CopyInputsFrom(MainForm& main);
-    void CopyInputsTo(MainForm& main) const;
+    void CopyInputsTo(MainForm& main);
 
     // The archive action: the database file (asked once per run), the comment, the run.
     void AddToArchive(bool fieldStrength);
