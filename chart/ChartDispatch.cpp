@@ -267,7 +267,7 @@ HRESULT PutRule(CChartModel& m, const IndexedProperty& p, const std::vector<int>
     const int set = index[0];
     if (p.rule == PropertyRule::PointCount) {
         const int n = value.AsI4();
-        CheckPointCount(n);
+        CheckPointCount(m, set, n);
         const auto groups = static_cast<std::size_t>(std::max(m.SDataNumGroups[U(set)], 1));
         CheckSetFits(m, set, U(n), U(n) * groups, m.SDataNumGroups[U(set)]);
         SetPointCount(m, set, n);

@@ -24,7 +24,7 @@ std::string GroupedCount(long long count) {
 long long SetValueCount(std::size_t xValues, std::size_t yValues, int groups) {
     const auto x = static_cast<long long>(std::min<std::size_t>(xValues, kMaxChartValues + 1));
     const auto y = static_cast<long long>(std::min<std::size_t>(yValues, kMaxChartValues + 1));
-    return x + std::max(y, x * std::clamp(groups, 1, kGroupCount));
+    return x + std::max(y, x * std::max(groups, 1));
 }
 
 long long ChartValueCount(const CChartModel& model) {
@@ -37,9 +37,12 @@ long long ChartValueCount(const CChartModel& model) {
 }
 
 void CheckSetFits(const CChartModel& model, int set, std::size_t xValues, std::size_t yValues, int groups) {
-    CheckPointCount(static_cast<long long>(std::min<std::size_t>(xValues, kMaxChartValues + 1)));
-    CheckGroupCount(groups, 0);
     const auto i = static_cast<std::size_t>(set);
+    CheckPointCount(model, set, static_cast<long long>(xValues));
+    // A set an older control stored beyond the limits may keep its counts, or shrink them.
+    if (groups < 0 || groups > std::max(kGroupCount, model.SDataNumGroups[i])) {
+        CheckGroupCount(groups, 0);
+    }
     const long long before = ChartValueCount(model);
     const long long total =
         before -
@@ -59,6 +62,13 @@ void CheckPointCount(long long points) {
     if (points > kMaxPlotPoints) {
         throw ChartTooLarge("A data set holds at most " + GroupedCount(kMaxPlotPoints) + " points, not " +
                             GroupedCount(points) + kUnchanged);
+    }
+}
+
+void CheckPointCount(const CChartModel& model, int set, long long points) {
+    const auto held = static_cast<long long>(model.SDataXData[static_cast<std::size_t>(set)].size());
+    if (points < 0 || points > std::max<long long>(kMaxPlotPoints, held)) {
+        CheckPointCount(points);
     }
 }
 

@@ -84,8 +84,8 @@ QString ChartView::EngineErrorText(int code) {
     case kestran::codes::ErrorOutOfMemory:
         return QStringLiteral("There is not enough memory for the chart: it was not drawn whole.");
     case kestran::codes::ErrorDataSetRefused:
-        return QStringLiteral("The charting engine refused a data set: all charts together hold more "
-                              "values than it can draw.");
+        return QStringLiteral("The charting engine could not take a data set (no values, or too many "
+                              "objects): the chart was not drawn whole.");
     case kestran::codes::ErrorFileWrite:
         return QStringLiteral("The metafile could not be written.");
     default:

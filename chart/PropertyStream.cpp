@@ -27,13 +27,24 @@ private:
 // The values load as the control that saved them held them, also a Y array that a changed group
 // count no longer fills, or one that holds values past it (readers never read past an array). The
 // point count saved is the count loaded (a pie's build leaves it below its X values), but never more
-// than the X values hold.
+// than the X values hold. More groups than a container may put load as an older control held them
+// (a build draws the first ones), provided the stream holds their values: padding them would let a
+// few bytes ask a draw for any memory at all.
 bool FitDataSets(CChartModel& model) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(kSetCount); ++i) {
         const DoubleArray& x = model.SDataXData[i];
         const int groups = model.SDataNumGroups[i];
-        if (x.size() > static_cast<std::size_t>(INT32_MAX) || groups < 0 || groups > kGroupCount) {
+        if (x.size() > static_cast<std::size_t>(INT32_MAX) || groups < 0) {
             return false;
+        }
+        const long long values = static_cast<long long>(x.size()) * groups;
+        if (groups > kGroupCount && values > static_cast<long long>(model.SDataYData[i].size())) {
+            throw ChartTooLarge("The chart's data set " + std::to_string(i) + " counts " +
+                                GroupedCount(groups) + " groups of " +
+                                GroupedCount(static_cast<long long>(x.size())) + " points, " +
+                                GroupedCount(values) + " values, but holds " +
+                                GroupedCount(static_cast<long long>(model.SDataYData[i].size())) +
+                                " of them: it was not loaded, and the chart is unchanged.");
         }
         model.SDataNumPlotPoints[i] =
             std::clamp(model.SDataNumPlotPoints[i], 0, static_cast<std::int32_t>(x.size()));

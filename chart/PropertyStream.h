@@ -39,12 +39,13 @@ std::vector<std::uint8_t> SavePropertyStream(const CChartModel& model, const Con
 
 // Reads a stream into `fresh`, a model as its constructor left it. After a successful read every
 // array holds at least its nominal count (all the stream stored, when that is more), every data
-// set's point count is the one saved but never more than its X values, its group count lies in
-// 0..16 (its Y values are kept as stored, whatever their number), and every engine handle is 0. The
-// limits of what a container may put do not apply: a chart stored by an older control beyond them
-// loads when the memory is there; when it is not, StreamOutOfMemory. False on a short, corrupt or
-// inconsistent stream, with `fresh` partly overwritten. Bytes after the stream are ignored (a
-// container may store more behind it).
+// set's point count is the one saved but never more than its X values, its group count is not
+// negative (its Y values are kept as stored, whatever their number; past 16 groups they hold every
+// group of every point), and every engine handle is 0. The limits of what a container may put do not
+// apply: a chart stored by an older control beyond them loads when the memory is there; when it is
+// not, StreamOutOfMemory. A set counting more than 16 groups without their values: ChartTooLarge,
+// naming them. False on a short, corrupt or inconsistent stream, with `fresh` partly overwritten.
+// Bytes after the stream are ignored (a container may store more behind it).
 bool ReadPropertyStream(const std::uint8_t* data, std::size_t size, CChartModel& fresh,
                         ControlExtent* extent);
 

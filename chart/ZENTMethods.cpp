@@ -206,7 +206,12 @@ HRESULT ReconnectDataSet(ControlParts& c, const MethodArgs& a, Variant&) {
     chart::DoubleArray x(a.Points(2), a.Points(2) + n), y(a.Points(3), a.Points(3) + n);
     // Every copy is made before the engine changes: a failed allocation leaves the plot as it was.
     chart::DoubleArray xValues(x), yValues(y);
+    // The new set is made before the old one goes, so a set the engine cannot take leaves the plot
+    // drawing its points; the engine's error tells the caller why.
     const EngineHandle data = EngineCreateDataset(nullptr, x.data(), y.data(), n);
+    if (data == 0) {
+        return automation::E_FAIL;
+    }
     EngineSetPlotDataset(m.GraphHandle, m.PlotHandle[i], data);
     EngineRefreshPlot(m.GraphHandle, m.PlotHandle[i], 1);
     if (m.DataSet[i] != 0) {

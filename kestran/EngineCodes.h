@@ -185,7 +185,7 @@ enum MetafileType : int {
 enum ErrorCode : int {
     ErrorGraphLost = 65,
     ErrorOutOfMemory = 66,    // a draw, a data set or a transform needed more memory than there was
-    ErrorDataSetRefused = 67, // a data set beyond what all data sets together may hold
+    ErrorDataSetRefused = 67, // a data set with no values, or none when every handle is in use
     ErrorFileWrite = 68,      // a metafile could not be written
 };
 

@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <new>
 #include <numeric>
 
 namespace kestran {
 
 std::unique_ptr<DataSet> DataSet::Create(const double* x, const double* y, int count, int groups) {
-    if (!x || !y || count <= 0 || count > kMaxPoints || groups <= 0 || groups > kMaxGroups ||
-        static_cast<long long>(count) * groups > kMaxValues) {
+    if (!x || !y || count <= 0 || groups <= 0) {
         return nullptr;
     }
     auto d = std::make_unique<DataSet>();
+    const size_t cells = static_cast<size_t>(count) * static_cast<size_t>(groups);
+    if (cells > d->y_.max_size()) {
+        throw std::bad_alloc();
+    }
     d->groups_ = groups;
     d->x_.assign(x, x + count);
-    d->y_.assign(y, y + static_cast<size_t>(count) * static_cast<size_t>(groups));
+    d->y_.assign(y, y + cells);
     d->xOrder_ = OrderOf(d->x_);
     return d;
 }

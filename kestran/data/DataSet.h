@@ -10,12 +10,8 @@ namespace kestran {
 
 class DataSet {
 public:
-    static constexpr int kMaxPoints = 10'000'000;
-    static constexpr int kMaxGroups = 1024;
-    // As many Y values as all data sets together may hold: any set a chart may keep draws.
-    static constexpr long long kMaxValues = 64'000'000;
-
-    // Null on a missing buffer or a count outside the limits.
+    // Null on a missing buffer, or no point or group. Whatever the caller's chart may hold is taken:
+    // std::bad_alloc only when memory cannot hold the values (or no allocation can address them).
     static std::unique_ptr<DataSet> Create(const double* x, const double* y, int count, int groups);
 
     int Count() const { return int(x_.size()); }

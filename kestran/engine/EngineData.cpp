@@ -17,12 +17,9 @@ EngineHandle Create(const double* x, const double* y, int count, int groups) {
     if (count <= 0 || groups <= 0) {
         return 0;
     }
-    // Refused for what all data sets together would hold, or for the memory it needs: the
-    // caller's draw is then incomplete, and the error tells it so.
-    if (s.datasetValues + static_cast<long long>(count) * (groups + 1) > EngineState::kMaxTotalValues) {
-        EngineReportError(codes::ErrorDataSetRefused, 0, 0);
-        return 0;
-    }
+    // Sets of every chart of the process live here side by side, and each chart keeps its own
+    // limits: only the memory a set needs can refuse it. The caller's draw is then incomplete, and
+    // the error tells it so.
     std::unique_ptr<DataSet> d;
     try {
         d = DataSet::Create(x, y, count, groups);
@@ -32,11 +29,10 @@ EngineHandle Create(const double* x, const double* y, int count, int groups) {
     }
     const Handle h = d ? s.NewHandle() : 0;
     if (h == 0) {
-        // A set the engine cannot hold is told like one beyond the total: the caller's draw lacks it.
+        // A set refused for its arguments or for want of a handle is told too: the caller's draw lacks it.
         EngineReportError(codes::ErrorDataSetRefused, 0, 0);
         return 0;
     }
-    s.datasetValues += static_cast<long long>(count) * (groups + 1);
     s.datasets[h] = DataSetEntry{std::move(d), s.nextSerial++};
     return h;
 }
@@ -69,7 +65,6 @@ EngineBool EngineDeleteDataset(EngineHandle dataset, int) {
     if (!e) {
         return 0;
     }
-    s.datasetValues -= static_cast<long long>(e->data->Count()) * (e->data->Groups() + 1);
     s.datasets.erase(dataset);
     s.Release(dataset);
     return 1;

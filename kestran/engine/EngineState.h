@@ -50,8 +50,6 @@ public:
     std::map<Handle, std::unique_ptr<PageRecord>> pages;
     std::map<Handle, std::unique_ptr<GraphRecord>> graphs;
     std::map<Handle, DataSetEntry> datasets;
-    long long datasetValues = 0; // all data sets together, bounded by kMaxTotalValues
-    static constexpr long long kMaxTotalValues = 64'000'000;
     long long nextSerial = 1;
 
     EngineContext* context = nullptr;

@@ -4,6 +4,7 @@
 // stay within their X values, and a save that reads back and saves again to the same bytes.
 
 #include "ArrayProperties.h"
+#include "ChartLimits.h"
 #include "PropertyStream.h"
 
 #include <algorithm>
@@ -56,13 +57,15 @@ bool HoldsNominalCounts(const CChartModel& model) {
 
 // A data set keeps the point count it was saved with (a pie draws fewer points than its X values),
 // and a Y array the values it was saved with, also when a changed group count no longer fills it or
-// leaves values past it: only counts that no reader can take past an array are promised.
+// leaves values past it: only counts that no reader can take past an array are promised. Past 16
+// groups, the values of every group are there.
 bool DataSetsAgree(const CChartModel& model) {
     for (int i = 0; i < kSetCount; ++i) {
         const std::int32_t n = model.SDataNumPlotPoints[i];
         const int groups = model.SDataNumGroups[i];
-        if (n < 0 || static_cast<std::size_t>(n) > model.SDataXData[i].size() || groups < 0 ||
-            groups > kGroupCount) {
+        const std::size_t x = model.SDataXData[i].size();
+        if (n < 0 || static_cast<std::size_t>(n) > x || groups < 0 ||
+            (groups > kGroupCount && x * static_cast<std::size_t>(groups) > model.SDataYData[i].size())) {
             return false;
         }
     }
@@ -73,8 +76,12 @@ bool DataSetsAgree(const CChartModel& model) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CChartModel model(nullptr, nullptr);
-    if (!LoadPropertyStream(model, data, size)) {
-        return 0;
+    try {
+        if (!LoadPropertyStream(model, data, size)) {
+            return 0;
+        }
+    } catch (const ChartTooLarge&) {
+        return 0; // refused with its reason
     }
     if (!HoldsNominalCounts(model) || !DataSetsAgree(model)) {
         std::abort();

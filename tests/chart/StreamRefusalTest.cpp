@@ -1,6 +1,7 @@
 // A short, corrupt or hostile stream is refused whole and leaves the live model as it was.
 
 #include "ArrayProperties.h"
+#include "ChartLimits.h"
 #include "FakeEngineLink.h"
 #include "PropertyStream.h"
 #include "StreamLayout.h"
@@ -74,11 +75,22 @@ TEST_F(StreamRefusal, HugeCountsAndLengthsAreRefusedBeforeAllocating) {
     ExpectRefused(Patched(stored, names + 4, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), "string count");
 }
 
-TEST_F(StreamRefusal, AGroupCountFarBeyondItsValuesIsRefused) {
+// Past the groups a container may put, the stream must hold every group's values: a few bytes may
+// not ask a draw for any memory at all. The refusal names the set and what it counts.
+TEST_F(StreamRefusal, AGroupCountFarBeyondItsValuesIsRefusedNamingIt) {
     CChartModel other(nullptr, nullptr);
     other.SDataNumGroups[0] = 0x7FFFFFFF;
     const Bytes s = SavePropertyStream(other, ControlExtent{});
-    ExpectRefused(s, "group count");
+    try {
+        LoadPropertyStream(live, s.data(), s.size());
+        ADD_FAILURE() << "loaded";
+    } catch (const ChartTooLarge& refused) {
+        EXPECT_NE(std::string(refused.what()).find("The chart's data set 0 counts 2,147,483,647 groups"),
+                  std::string::npos)
+            << refused.what();
+    }
+    EXPECT_EQ(SavePropertyStream(live, ControlExtent{}), before);
+    EXPECT_TRUE(link.deleted.empty());
 }
 
 TEST_F(StreamRefusal, GarbageIsRefused) {
@@ -98,7 +110,13 @@ TEST_F(StreamRefusal, FlippedBytesNeverBreakTheModel) {
         Bytes s = stored;
         s[random() % s.size()] ^= static_cast<std::uint8_t>(1 + random() % 255);
         CChartModel target(nullptr, nullptr);
-        if (LoadPropertyStream(target, s.data(), s.size())) {
+        bool loaded = false;
+        try {
+            loaded = LoadPropertyStream(target, s.data(), s.size());
+        } catch (const ChartTooLarge&) {
+            // a group count past 16 without its values: refused with its reason
+        }
+        if (loaded) {
             for (int i = 0; i < kSetCount; ++i) {
                 ASSERT_GE(target.SDataNumPlotPoints[i], 0);
                 ASSERT_LE(static_cast<std::size_t>(target.SDataNumPlotPoints[i]),

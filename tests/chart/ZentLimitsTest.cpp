@@ -2,8 +2,10 @@
 // count beyond it is refused when it is put, with the Error event, leaving the chart as it was.
 #include "CZENTCtrl.h"
 #include "ErrorSink.h"
+#include "PropertyStream.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -169,6 +171,75 @@ TEST_F(ZentLimits, ReconnectDataSetPastTheChartsValuesIsRefused) {
     EXPECT_EQ(Get(control, kPoints, {Variant::I2(1)}), Variant::I4(0));
     ASSERT_EQ(sink.errors.size(), 1u);
     EXPECT_NE(sink.errors[0].text.find("64,100,000"), std::string::npos) << sink.errors[0].text;
+}
+
+// A set the previous release held with more groups than a container may put loads, through a
+// container and from a file, and the engine holds every group (the plot draws the first 16); it may
+// then shrink. One whose stream lacks its groups' values is refused with the Error event naming them.
+TEST_F(ZentLimits, StreamWithMoreThanSixteenGroupsLoadsWhenItHoldsTheirValues) {
+    constexpr int kSet = 1, kRows = 50;
+    const auto stream = [](int groups, std::size_t yValues) {
+        chart::CChartModel older(nullptr, nullptr);
+        older.SDataNumPlotPoints[kSet] = kRows;
+        older.SDataNumGroups[kSet] = groups;
+        older.SDataType[kSet] = 1;
+        older.SDataEnable[kSet] = 1;
+        older.GPlotType[kSet] = 5;
+        older.SDataXData[kSet].assign(kRows, 1.0);
+        older.SDataYData[kSet].assign(yValues, 2.0);
+        older.SDataYData[kSet][yValues - 1] = 99.0; // the last group of the last point
+        return chart::SavePropertyStream(older, chart::ControlExtent{});
+    };
+    const auto fromFile = [&](CZENTCtrl& chart, const std::vector<std::uint8_t>& bytes) {
+        const QString path = dir.filePath("older.ser");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        file.close();
+        return Call(chart, kLoadFile, {Variant::Str(path.toStdString())}) == Variant::Bool(true);
+    };
+    const auto fromContainer = [](CZENTCtrl& chart, const std::vector<std::uint8_t>& bytes) {
+        return chart.Load(bytes.data(), bytes.size()) == automation::S_OK;
+    };
+    const struct {
+        int groups;
+        std::size_t yValues;
+        bool (*load)(CZENTCtrl&, const std::vector<std::uint8_t>&);
+        const char* refusal; // what the Error names, or null when the stream loads
+    } cases[] = {
+        {17, 17 * kRows, fromContainer, nullptr},
+        {20, 20 * kRows, nullptr, nullptr},
+        {20, kRows, fromContainer,
+         "The chart's data set 1 counts 20 groups of 50 points, 1,000 values, but holds 50 of them"},
+        {17, 16 * kRows, nullptr, "17 groups"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.groups) + " groups, " + std::to_string(c.yValues) + " values");
+        CZENTCtrl chart;
+        chart.Advise(&sink);
+        sink.errors.clear();
+        const std::vector<std::uint8_t> bytes = stream(c.groups, c.yValues);
+        EXPECT_EQ(c.load ? c.load(chart, bytes) : fromFile(chart, bytes), c.refusal == nullptr);
+        chart.grab();
+        QCoreApplication::processEvents(); // errors of a paint are told once it is over
+        if (c.refusal != nullptr) {
+            ASSERT_EQ(sink.errors.size(), 1u);
+            EXPECT_EQ(sink.errors[0].number, CZENTCtrl::kOutOfMemoryError);
+            EXPECT_NE(sink.errors[0].text.find(c.refusal), std::string::npos) << sink.errors[0].text;
+            EXPECT_EQ(Get(chart, kPoints, {Variant::I2(0)}), Variant::I4(10)); // the chart as it was
+        } else {
+            EXPECT_TRUE(sink.errors.empty());
+            EXPECT_EQ(Get(chart, kGroups, {Variant::I2(kSet)}), Variant::I4(c.groups));
+            EXPECT_EQ(
+                Get(chart, kYValues, {Variant::I2(kSet), Variant::I4(kRows - 1), Variant::I2(c.groups - 1)}),
+                Variant::R8(99.0));
+            EXPECT_EQ(Call(chart, 59, {Variant::I2(kSet)}), Variant::R8(99.0)); // the engine's Y range
+            EXPECT_EQ(Put(chart, kPoints, {Variant::I2(kSet), Variant::I4(kRows - 10)}), automation::S_OK);
+            EXPECT_EQ(Put(chart, kGroups, {Variant::I2(kSet), Variant::I4(c.groups + 1)}),
+                      automation::E_OUTOFMEMORY);
+        }
+        chart.Unadvise(&sink);
+    }
 }
 
 // The data-file rules refuse a set of 32 or more with FALSE, as any file that cannot be read.

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <numeric>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -142,6 +143,44 @@ TEST_F(ZentMemory, FftThatRunsOutIsRefused) {
     }
     EXPECT_EQ(re[1], 1.0); // the caller's values are left as they were
     ExpectOneOutOfMemoryError();
+}
+
+// The control copies the points before the engine makes its set, and the old set goes only once
+// the new one is made: under every limit the reconnect is done, or refused with the plot drawing the
+// points it drew.
+TEST_F(ZentMemory, ReconnectIsDoneOrRefusedWithThePlotAsItWas) {
+    const int n = 2'000'000;
+    std::vector<double> x(n), y(n, 1.0);
+    std::iota(x.begin(), x.end(), 0.0);
+    control.grab();
+    double shown = 10.0; // the demo set's last X
+    int refused = 0;
+    for (std::size_t headroom = 40u << 20; headroom <= (120u << 20); headroom += 8u << 20) {
+        SCOPED_TRACE(headroom >> 20);
+        x.back() = n + static_cast<double>(headroom >> 20);
+        automation::HRESULT hr = automation::S_OK;
+        {
+            AddressSpaceLimit limit(headroom);
+            hr = Call(69, {Variant::I2(0), Variant::Str("New"), Variant::RefR8(x[0]), Variant::RefR8(y[0]),
+                           Variant::I4(n)});
+        }
+        QCoreApplication::processEvents();
+        Variant maxX;
+        Call(57, {Variant::I2(0)}, &maxX);
+        if (hr == automation::S_OK) {
+            EXPECT_TRUE(sink.errors.empty());
+            shown = x.back();
+        } else {
+            ++refused;
+            EXPECT_EQ(hr, automation::E_OUTOFMEMORY);
+            EXPECT_EQ(sink.errors.size(), 1u);
+        }
+        EXPECT_EQ(maxX, Variant::R8(shown));
+        EXPECT_EQ(control.Model().SDataNumPlotPoints[0], shown == 10.0 ? 10 : n);
+        sink.errors.clear();
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_NE(shown, 10.0);
 }
 
 // Outputs of a drawn chart of a million points in 16 groups, each under limits from a few MB to

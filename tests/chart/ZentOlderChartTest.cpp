@@ -1,6 +1,6 @@
-// A chart the previous release saved beyond today's limits is the user's work: it loads when the
-// memory is there, and when it is not the load is refused with the Error event naming what the
-// file holds, and the General page tells the user which file was not loaded.
+// A chart the previous release saved beyond today's limits is the user's work: it loads and is drawn
+// whole when the memory is there, and when it is not the load is refused with the Error event naming
+// what the file holds, and the General page tells the user which file was not loaded.
 #include "AddressSpaceLimit.h"
 #include "CZENTCtrl.h"
 #include "CZENTPropPage.h"
@@ -8,10 +8,12 @@
 #include "PageDialogs.h"
 #include "PropertyStream.h"
 #include "StreamLayout.h"
+#include "ZentTestChart.h"
 
 #include <MessageBox.h>
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,10 +76,23 @@ void LoadThroughGeneralPage(CZENTCtrl& control) {
     page.ControlAs<QPushButton>(335)->click();
 }
 
-TEST(ZentOlderChart, BeyondTodaysLimitsLoadsWhenTheMemoryIsThereAndIsToldWhenNot) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("older.SER");
-    WriteOlderChart(path);
+// The older chart is written once for all tests.
+class ZentOlderChart : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir;
+        path = dir->filePath("older.SER");
+        WriteOlderChart(path);
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static inline QTemporaryDir* dir = nullptr;
+    static inline QString path;
+};
+
+TEST_F(ZentOlderChart, BeyondTodaysLimitsLoadsWhenTheMemoryIsThereAndIsToldWhenNot) {
     msgbox::SetTestAnswerer([](const msgbox::ShownBox&) { return msgbox::vbOK; });
     msgbox::ClearShownBoxes();
     pages::SetFileChooser([&](const pages::FileDialogOptions&, QWidget*) { return path; });
@@ -121,6 +136,56 @@ TEST(ZentOlderChart, BeyondTodaysLimitsLoadsWhenTheMemoryIsThereAndIsToldWhenNot
     EXPECT_EQ(control.Model().SDataNumPlotPoints[0], 10); // the chart stays as it was
     msgbox::SetTestAnswerer({});
     pages::SetFileChooser({});
+}
+
+// The engine holds the sets of every chart side by side, as the memory allows: a chart beyond
+// today's limits is drawn whole, so is a second control's chart beside it, and a set reconnected
+// while the engine still holds the old one.
+TEST_F(ZentOlderChart, BeyondTodaysLimitsIsDrawnWholeBesideAnotherChartAndAfterAReconnect) {
+    using automation::Variant;
+    zenttest::ErrorSink sink;
+    const auto call = [](CZENTCtrl& control, int id, std::vector<Variant> args) {
+        Variant result;
+        EXPECT_EQ(control.Invoke(id, automation::InvokeKind::Method, args, &result), automation::S_OK) << id;
+        return result;
+    };
+    const auto drawn = [&](CZENTCtrl& control, std::int32_t colour) {
+        const QImage image = control.grab().toImage();
+        QCoreApplication::processEvents(); // errors of a paint are told once it is over
+        return zenttest::CountColour(image, QRect(QPoint(0, 0), image.size() * 0.8), colour);
+    };
+    constexpr std::int32_t kRed = 0x0000FF, kBlue = 0xFF0000;
+    CZENTCtrl older;
+    older.resize(160, 120);
+    older.Advise(&sink);
+    ASSERT_EQ(call(older, 75, {Variant::Str(path.toStdString())}), Variant::Bool(true));
+    chart::CChartModel& m = older.Model();
+    m.GPlotType[0] = 5; // stacked lines
+    m.GPlotLineColor[0][0] = kBlue;
+    // The first thousand points, where the sixteen lines stand apart.
+    testsupport::SetAxisRange(older, 0, 0.0, 1000.0);
+    testsupport::SetAxisRange(older, 1, 0.0, 3e5); // point 1000's stack: 256 x 1000 + 120
+    EXPECT_GT(drawn(older, kBlue), 50);
+    EXPECT_EQ(call(older, 57, {Variant::I2(0)}), Variant::R8(kPoints - 1.0)); // the engine's X range
+    EXPECT_EQ(call(older, 59, {Variant::I2(0)}), Variant::R8(kPoints * kGroups - 1.0));
+
+    CZENTCtrl other;
+    other.resize(160, 120);
+    other.Advise(&sink);
+    zenttest::DefineLine(other, kRed);
+    EXPECT_GT(drawn(other, kRed), 50);
+
+    std::vector<double> x = {0.0, 1000.0}, y = {1.5e5, 1.5e5};
+    call(older, 69,
+         {Variant::I2(0), Variant::Str("Level"), Variant::RefR8(x[0]), Variant::RefR8(y[0]), Variant::I2(2)});
+    EXPECT_EQ(call(older, 59, {Variant::I2(0)}), Variant::R8(1.5e5));
+    EXPECT_GT(drawn(older, kBlue), 50);
+    EXPECT_GT(drawn(other, kRed), 50);
+    for (const auto& error : sink.errors) {
+        ADD_FAILURE() << error.number << " " << error.text;
+    }
+    older.Unadvise(&sink);
+    other.Unadvise(&sink);
 }
 
 } // namespace

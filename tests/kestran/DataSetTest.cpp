@@ -2,18 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <new>
 
 using namespace kestran;
 
-TEST(DataSet, RefusesMissingBuffersAndCountsOutsideTheLimits) {
+TEST(DataSet, RefusesMissingBuffersAndCountsNoMemoryHolds) {
     const double v[2] = {1, 2};
     EXPECT_EQ(DataSet::Create(nullptr, v, 2, 1), nullptr);
     EXPECT_EQ(DataSet::Create(v, nullptr, 2, 1), nullptr);
     EXPECT_EQ(DataSet::Create(v, v, 0, 1), nullptr);
     EXPECT_EQ(DataSet::Create(v, v, -5, 1), nullptr);
     EXPECT_EQ(DataSet::Create(v, v, 2, 0), nullptr);
-    EXPECT_EQ(DataSet::Create(v, v, DataSet::kMaxPoints, DataSet::kMaxGroups), nullptr);
+    // Refused before a value is read.
+    EXPECT_THROW(DataSet::Create(v, v, INT_MAX, INT_MAX), std::bad_alloc);
 }
 
 TEST(DataSet, RangesSkipNonFiniteValues) {

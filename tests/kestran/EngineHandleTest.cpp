@@ -36,16 +36,25 @@ TEST_F(EngineHandles, UnknownAndStaleHandlesAreRefusedWithoutEffect) {
 }
 
 // Refused before a value is read: the caller's draw is then incomplete, and the engine says why.
-TEST_F(EngineHandles, DataSetTheEngineCannotHoldIsRefusedWithAnError) {
+// Only what memory cannot hold is refused for its size: no count of groups or points is the
+// engine's to limit.
+TEST_F(EngineHandles, DataSetIsRefusedForItsArgumentsOrItsMemoryOnlyAndToldSo) {
     double x = 0.0, y = 0.0;
+    const std::vector<double> wide(2000, 1.0);
     struct Case {
-        const double* x;
+        const double *x, *y;
         int count, groups;
+        int error;
     };
-    for (const Case& c : {Case{&x, 4'000'000, 16}, Case{nullptr, 1, 1}, Case{&x, 1, 1025}}) {
+    for (const Case& c :
+         {Case{&x, &y, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+               kestran::codes::ErrorOutOfMemory},
+          Case{nullptr, &y, 1, 1, kestran::codes::ErrorDataSetRefused}, Case{&x, wide.data(), 1, 2000, 0}}) {
         EngineHandleError();
-        EXPECT_EQ(EngineCreateGroupDataset(nullptr, c.x, &y, c.count, c.groups), 0) << c.count;
-        EXPECT_EQ(EngineGetLastError(), kestran::codes::ErrorDataSetRefused) << c.count;
+        const EngineHandle set = EngineCreateGroupDataset(nullptr, c.x, c.y, c.count, c.groups);
+        EXPECT_EQ(set == 0, c.error != 0) << c.groups;
+        EXPECT_EQ(EngineGetLastError(), c.error) << c.groups;
+        EngineDeleteDataset(set, 0);
     }
     EngineHandleError();
 }
