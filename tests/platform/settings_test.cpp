@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
@@ -363,23 +364,49 @@ TEST_F(SettingsStoreTest, AnEmptyLockOfAKilledCopyIsTakenAtOnce) {
     EXPECT_EQ(testsupport::FolderEntries(dir_.path() + "/ProgramSettings"), QStringList{"App.ini"});
 }
 
-// A save killed before its rename leaves its temporary file; the next save removes it once it is
-// older than a minute, and leaves a save that may still run and files of other names alone.
-TEST_F(SettingsStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
-    ASSERT_TRUE(settings::SaveSetting("App", "S", "K", "before"));
-    ASSERT_EQ(KilledWriter({"interrupted", FileOf("App")}), "ready");
-    QStringList left = testsupport::FolderEntries(dir_.path() + "/ProgramSettings");
-    left.removeOne("App.ini");
-    ASSERT_EQ(left.size(), 1);
-    ASSERT_TRUE(QRegularExpression("^App\\.ini\\.[A-Za-z]{6}$").match(left[0]).hasMatch())
-        << left[0].toStdString();
-    MakeOlder(dir_.path() + "/ProgramSettings/" + left[0], 120);
-    ASSERT_TRUE(testsupport::WriteBytes(FileOf("App") + ".QxWvZy", "a save running now"));
-    ASSERT_TRUE(testsupport::WriteBytes(FileOf("App") + ".bak", "the user's"));
-    MakeOlder(FileOf("App") + ".bak", 120);
-    EXPECT_TRUE(settings::SaveSetting("App", "S", "K", "after"));
-    EXPECT_EQ(testsupport::FolderEntries(dir_.path() + "/ProgramSettings"),
-              (QStringList{"App.ini", "App.ini.QxWvZy", "App.ini.bak"}));
+// A save killed before its copy replaced the file leaves the copy; the next save removes it once
+// it is older than a minute. Nothing without the save's mark goes, however it is named and however
+// old: the user's backups, a leftover of the previous release's saves (which a user's file of six
+// letters cannot be told from), a marked copy a save may still be writing.
+TEST_F(SettingsStoreTest, OnlyCopiesOfKilledSavesGoAtTheNextSave) {
+    const QString folder = dir_.path() + "/ProgramSettings";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString classStore = folder + "/classes.ini";
+    const std::pair<QString, std::function<bool()>> saves[] = {
+        {FileOf("Brindel"), [] { return settings::SaveSetting("Brindel", "S", "K", "after"); }},
+        {classStore,
+         [&classStore] {
+             return settings::EditIniFile(classStore, [](settings::IniDocument& doc) {
+                 doc.Set("CLSID", {{"{1}\\InprocServer32", "/opt/zent.so"}});
+                 return true;
+             });
+         }},
+    };
+    for (const auto& [file, save] : saves) {
+        const QString name = QFileInfo(file).fileName();
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(testsupport::WriteBytes(file, "[S]\nK=before\n"));
+        ASSERT_EQ(KilledWriter({"interrupted", file}), "ready");
+        QStringList killed = testsupport::FolderEntries(folder).filter(name + ".tarvek-save-");
+        ASSERT_EQ(killed.size(), 1);
+        EXPECT_EQ(testsupport::FileBytes(folder + "/" + killed[0]), "[S]\nK=half of a save\n");
+        MakeOlder(folder + "/" + killed[0], 120);
+        const QStringList kept = {name + ".backup", name + ".bak", name + ".QxWvZy",
+                                  name + ".tarvek-save-notes", name + ".tarvek-save-QxWvZy"};
+        for (const QString& other : kept) {
+            ASSERT_TRUE(testsupport::WriteBytes(folder + "/" + other, "the user's"));
+            if (other != kept.back()) // the last is a save running now
+                MakeOlder(folder + "/" + other, 24 * 3600);
+        }
+        EXPECT_TRUE(save());
+        QStringList expected = QStringList{name} + kept;
+        expected.sort();
+        EXPECT_EQ(testsupport::FolderEntries(folder).filter(
+                      QRegularExpression("^" + QRegularExpression::escape(name))),
+                  expected);
+        for (const QString& other : kept)
+            EXPECT_EQ(testsupport::FileBytes(folder + "/" + other), "the user's") << other.toStdString();
+    }
 }
 
 // Writers that waited take the lock in the order they began to wait: a newcomer finding the lock
