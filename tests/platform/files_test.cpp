@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -75,8 +76,11 @@ class AtomicFileFaultTest : public AtomicFileTest, public ::testing::WithParamIn
 
 TEST_P(AtomicFileFaultTest, LeavesThePreviousFileAndNoTemporaryFile) {
     const FaultCase c = GetParam();
-    if (!testsupport::CanMake(c.fault)) {
-        GTEST_SKIP() << "folder permissions do not bind root";
+    std::optional<testsupport::PermissionsBindThisThread> binds;
+    if (c.fault == WriteFault::ReadOnlyFolder) {
+        binds.emplace();
+        if (!binds->Binds())
+            GTEST_SKIP() << "permissions cannot be made to bind this test";
     }
     bool ok = true;
     {
