@@ -113,6 +113,9 @@ QString FailureMessage(const ArchiveDatabase& archive, const QString& path) {
     const QString why = archive.LastError();
     switch (archive.LastFailure()) {
     case ArchiveFailure::Open:
+        // No file at all: a cancelled or wildcard choice.
+        if (path.isEmpty() || path.contains(QLatin1Char('*')))
+            return refused + why + QLatin1Char('.');
         return refused + WhyNotOpened(path, why) + QLatin1Char('.');
     case ArchiveFailure::NotADatabase:
         return refused + QStringLiteral("%1 is not a database.").arg(path);

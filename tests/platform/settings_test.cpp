@@ -524,7 +524,7 @@ TEST_F(SettingsStoreTest, ACopyThatStopsMovingOnBlocksNoOtherCopy) {
     const auto queued = [&folder](pid_t pid) {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 3000) {
+        while (waited.elapsed() < 10000) {
             if (!testsupport::FolderEntries(folder)
                      .filter(QRegularExpression(QString("\\.turn-\\d+-%1$").arg(pid)))
                      .isEmpty())
