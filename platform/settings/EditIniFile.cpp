@@ -10,13 +10,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 
 namespace settings {
@@ -27,6 +32,11 @@ namespace {
 constexpr int kStaleLockMs = 15000;
 // A writer that waited this long takes a place in the queue of waiting writers.
 constexpr int kPatientMs = 50;
+// How often a writer in the queue shows it still waits, and how long a place may go without that
+// before the others pass it by: a copy stopped in a debugger or killed but not yet reaped while it
+// waits holds nobody up for longer.
+constexpr int kTurnBeatMs = 20;
+constexpr int kTurnExpiryMs = 250;
 
 std::function<void(bool)>& LockWaitObserver() {
     static std::function<void(bool)> observer;
@@ -48,18 +58,34 @@ public:
     WaitNotice& operator=(const WaitNotice&) = delete;
 };
 
+// A process that has ended, whether or not its parent has collected it yet: it holds no file open
+// and will never move on.
+bool ProcessHasEnded(qint64 pid) {
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+        return true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the name may hold anything, the state follows its last ')'.
+    const QByteArray line = stat.read(1024);
+    const qsizetype close = line.lastIndexOf(')');
+    const char state = close >= 0 && close + 2 < line.size() ? line.at(close + 2) : '?';
+    return state == 'Z' || state == 'X';
+}
+
 // A waiting writer's place in the queue: an empty file beside the lock whose name holds the
-// moment it began to wait and its process ("Brindel.ini.lock.turn-1718000000123-4242"). The one
-// that began first goes first; places of processes that are gone, or far older than any wait, are
-// cleared by whoever looks.
+// moment it began to wait and its process ("Brindel.ini.lock.turn-1718000000123-4242"), and whose
+// time of change says the writer still waits. The one that began first goes first among those
+// still waiting; a place not renewed for a moment is passed by, and one of an ended process or
+// far older than any wait is cleared by whoever looks (its owner puts it back if it comes back).
 class WaitTurn {
 public:
     WaitTurn(const QString& lockPath, qint64 startedMs) : lockPath_(lockPath) {
         name_ = Prefix(lockPath) + QStringLiteral("%1-%2")
                                        .arg(startedMs, 13, 10, QLatin1Char('0'))
                                        .arg(QCoreApplication::applicationPid());
-        QFile file(Folder(lockPath).filePath(name_));
-        made_ = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        made_ = Make();
+        beat_.start();
     }
     ~WaitTurn() {
         if (made_)
@@ -68,12 +94,21 @@ public:
     WaitTurn(const WaitTurn&) = delete;
     WaitTurn& operator=(const WaitTurn&) = delete;
 
-    // No place in the queue comes before this one.
+    // Shows the writer still waits.
+    void Beat() {
+        if (!made_ || beat_.elapsed() < kTurnBeatMs)
+            return;
+        const QByteArray path = QFile::encodeName(Folder(lockPath_).filePath(name_));
+        if (::utimensat(AT_FDCWD, path.constData(), nullptr, 0) != 0 && errno == ENOENT)
+            made_ = Make();
+        beat_.restart();
+    }
+    // No place of a writer still waiting comes before this one.
     bool IsFirst() const {
         const QStringList places = Places(lockPath_);
         return !made_ || places.isEmpty() || places.front() == name_;
     }
-    // Somebody has a place in the queue.
+    // A writer still waiting has a place in the queue.
     static bool AnyWaiting(const QString& lockPath) { return !Places(lockPath).isEmpty(); }
 
 private:
@@ -82,25 +117,30 @@ private:
     }
     static QDir Folder(const QString& lockPath) { return QFileInfo(lockPath).absoluteDir(); }
 
-    // The live places, first first (the zero-padded moments sort as text).
+    bool Make() const {
+        QFile file(Folder(lockPath_).filePath(name_));
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+
+    // The places of writers still waiting, first first (the zero-padded moments sort as text).
     static QStringList Places(const QString& lockPath) {
         const QDir folder = Folder(lockPath);
         const QString prefix = Prefix(lockPath);
-        QStringList places = folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+        static const QRegularExpression placeName(QStringLiteral("^(\\d{13})-(\\d{1,10})$"));
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        places.erase(std::remove_if(places.begin(), places.end(),
-                                    [&](const QString& place) {
-                                        const QStringList parts = place.mid(prefix.size()).split('-');
-                                        const qint64 started = parts.value(0).toLongLong();
-                                        const qint64 pid = parts.value(1).toLongLong();
-                                        const bool gone = parts.size() != 2 || pid <= 0 ||
-                                                          (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) ||
-                                                          now - started > 2 * kIniLockWaitMs;
-                                        if (gone)
-                                            QFile::remove(folder.filePath(place));
-                                        return gone;
-                                    }),
-                     places.end());
+        QStringList places;
+        for (const QFileInfo& place :
+             folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch parts = placeName.match(place.fileName().mid(prefix.size()));
+            if (!parts.hasMatch())
+                continue; // not a place: not ours to judge
+            const qint64 silentMs = now - place.lastModified().toMSecsSinceEpoch();
+            if (ProcessHasEnded(parts.captured(2).toLongLong()) || silentMs > 2 * kIniLockWaitMs) {
+                QFile::remove(place.absoluteFilePath());
+            } else if (silentMs <= kTurnExpiryMs) {
+                places << place.fileName();
+            }
+        }
         std::sort(places.begin(), places.end());
         return places;
     }
@@ -108,35 +148,55 @@ private:
     QString lockPath_;
     QString name_;
     bool made_ = false;
+    QElapsedTimer beat_;
 };
 
-// A lock file names its process on its first line once its writer got that far.
-bool NamesItsHolder(const QString& lockPath) {
+// The process a lock file of this machine names on its first line once its writer got that far
+// (Qt writes process, program and machine, one a line); 0 when it names none yet, -1 when the
+// holder runs on another machine, where its process cannot be looked at.
+qint64 HolderOf(const QString& lockPath) {
     QFile file(lockPath);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return 0;
     bool isNumber = false;
     const qint64 pid = file.readLine(32).trimmed().toLongLong(&isNumber);
-    return isNumber && pid > 0;
+    if (!isNumber || pid <= 0)
+        return 0;
+    file.readLine(256);
+    const QString host = QString::fromUtf8(file.readLine(256).trimmed());
+    return host.isEmpty() || host == QSysInfo::machineHostName() ? pid : -1;
 }
 
-// A writer killed between making the lock file and writing its process into it leaves a lock
-// nobody can prove stale by its process; Qt would wait for its stale time. Such a lock is removed
-// once it is older than a moment, unless a process holds it open (a writer still making it).
-bool RemoveUnownedLock(QLockFile& lock, const QString& lockPath) {
+// A lock Qt cannot prove stale before its stale time, though its holder has gone: one a writer
+// killed between making the file and writing its process into it left empty (once it is older
+// than a moment: a writer may be making it), or one whose holder has ended but was not collected
+// yet (Qt takes such a process for a running one). Removed only when no process holds the file
+// open, as Qt's own removal of a stale lock requires: a stopped live holder keeps its lock.
+bool RemoveLockOfAnEndedHolder(QLockFile& lock, const QString& lockPath) {
     const QFileInfo info(lockPath);
-    if (!info.exists() || info.lastModified().msecsTo(QDateTime::currentDateTime()) < kUnownedLockMomentMs ||
-        NamesItsHolder(lockPath)) {
+    if (!info.exists())
         return false;
-    }
+    const qint64 holder = HolderOf(lockPath);
+    const bool ended = holder == 0
+                           ? info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kUnownedLockMomentMs
+                           : holder > 0 && ProcessHasEnded(holder);
+    if (!ended)
+        return false;
     // The same guard Qt's own removal of a stale lock takes, so two removers never race.
     QLockFile guard(lockPath + QStringLiteral(".rmlock"));
-    return guard.tryLock(0) && !NamesItsHolder(lockPath) && lock.removeStaleLockFile();
+    return guard.tryLock(0) && HolderOf(lockPath) == holder && lock.removeStaleLockFile();
 }
 
-QString WhyNoLock(const QLockFile& lock, const QString& path) {
+bool DiskIsFull(const QString& folder) {
+    struct statvfs disk {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0 &&
+           (disk.f_bavail == 0 || disk.f_favail == 0);
+}
+
+// The reason of a failed attempt to take the lock.
+QString WhyNoLock(QLockFile::LockError error, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
-    switch (lock.error()) {
+    switch (error) {
     case QLockFile::LockFailedError:
         return QStringLiteral("another program kept %1 locked").arg(path);
     case QLockFile::PermissionError:
@@ -145,7 +205,9 @@ QString WhyNoLock(const QLockFile& lock, const QString& path) {
     case QLockFile::UnknownError:
         break;
     }
-    return QStringLiteral("no lock file could be made beside %1 (is the disk full?)").arg(path);
+    if (DiskIsFull(folder))
+        return QStringLiteral("the disk that holds the folder %1 is full").arg(folder);
+    return QStringLiteral("no lock file could be made beside %1").arg(path);
 }
 
 bool TakeLock(QLockFile& lock, const QString& path, QString& failure) {
@@ -161,20 +223,24 @@ bool TakeLock(QLockFile& lock, const QString& path, QString& failure) {
     // starve the one that sleeps.
     int pauseMs = 1;
     for (;;) {
-        const bool mayTry = turn ? turn->IsFirst() : !WaitTurn::AnyWaiting(lockPath);
+        if (turn)
+            turn->Beat();
+        // At the end of its wait a writer tries whoever waits: it fails only on the lock itself.
+        const bool last = deadline.hasExpired();
+        const bool mayTry = last || (turn ? turn->IsFirst() : !WaitTurn::AnyWaiting(lockPath));
         if (mayTry) {
             if (lock.tryLock(0))
                 return true;
             if (lock.error() != QLockFile::LockFailedError) {
-                failure = WhyNoLock(lock, path);
+                failure = WhyNoLock(lock.error(), path);
                 return false;
             }
-            if (RemoveUnownedLock(lock, lockPath))
+            if (RemoveLockOfAnEndedHolder(lock, lockPath))
                 continue;
-        }
-        if (deadline.hasExpired()) {
-            failure = WhyNoLock(lock, path);
-            return false;
+            if (last) {
+                failure = WhyNoLock(QLockFile::LockFailedError, path);
+                return false;
+            }
         }
         if (!notice)
             notice.emplace();

@@ -6,8 +6,11 @@
 //
 // A lock whose holder cannot be running is taken at once: Qt's lock files name their process, and
 // one left empty or unreadable by a writer killed while making it is taken once it is older than
-// a moment and no process holds it open. Writers that have waited a while take the lock in the
-// order they began to wait, so a steady stream of quick writers cannot starve one of them.
+// a moment and no process holds it open; so is one whose holder has ended but was not collected
+// by its parent yet. A holder that is stopped keeps its lock. Writers that have waited a while
+// take the lock in the order they began to wait, so a steady stream of quick writers cannot starve
+// one of them; a waiter holds nothing, so one that stops moving on (stopped, killed) is passed by
+// within a quarter of a second.
 
 #include "IniDocument.h"
 
@@ -30,7 +33,8 @@ std::optional<IniDocument> ReadIniFile(const QString& path);
 // change, replaces the file; `written` is called with the new text while the lock is still held.
 // False when the lock is not taken in time, the file is there but cannot be read (it is then never
 // replaced: its keys would be lost), or the write fails; `failure` then says why, naming the file
-// or its folder. Leftovers of saves of the file that were killed midway are removed.
+// or its folder. Copies left by saves of the file that were killed midway are removed, and
+// nothing else (files::RemoveInterruptedSaves).
 bool EditIniFile(const QString& path, const std::function<bool(IniDocument&)>& edit,
                  const std::function<void(const IniDocument&)>& written = {}, QString* failure = nullptr);
 

@@ -38,6 +38,7 @@ const char* const kRunsNotNumbered = "its table ModelRun does not number its run
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
 ArchiveFailure FailureOf(const QSqlError& error) {
@@ -46,13 +47,19 @@ ArchiveFailure FailureOf(const QSqlError& error) {
     if (!isNumber) {
         return ArchiveFailure::Write;
     }
-    if (code == kSqliteBusy || code == kSqliteLocked) {
+    switch (code) {
+    case kSqliteBusy:
+    case kSqliteLocked:
         return ArchiveFailure::Busy;
-    }
-    if (code == kSqliteReadOnly) {
+    case kSqliteReadOnly:
         return ArchiveFailure::ReadOnly;
+    case kSqliteCorrupt:
+        return ArchiveFailure::Damaged;
+    case kSqliteNotADatabase:
+        return ArchiveFailure::NotADatabase;
+    default:
+        return ArchiveFailure::Write;
     }
-    return code == kSqliteNotADatabase ? ArchiveFailure::NotADatabase : ArchiveFailure::Write;
 }
 
 // The engine's own words; the driver only adds which of its calls failed.

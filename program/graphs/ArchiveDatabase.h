@@ -17,6 +17,7 @@ enum class ArchiveFailure {
     None,
     Open,         // the file could not be opened as a database
     NotADatabase, // the file holds something else than a database
+    Damaged,      // the file is a database whose pages are damaged
     Busy,         // another program held the file for longer than the busy time-out
     NotAnArchive, // the file holds tables, but not an archive's
     ReadOnly,     // the file, or the folder its journal goes into, may not be written

@@ -6,7 +6,13 @@
 #include "DistanceGrid.h"
 #include "ModCalculations.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,18 +77,56 @@ std::optional<ArchiveRun> MakeArchiveRun(const GraphInputs& inputs, bool fieldSt
 
 namespace {
 
+// Whether this process may make files in the folder, with the rights a write there meets.
+bool MayWriteIn(const QString& folder) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// Why the file would not open as a database, as far as the file system tells; else the engine's
+// words.
+QString WhyNotOpened(const QString& path, const QString& engineWords) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!file.exists()) {
+        QString why = engineWords;
+        if (!folderInfo.exists())
+            why = QStringLiteral("the folder %1 does not exist").arg(folder);
+        else if (!folderInfo.isDir())
+            why = QStringLiteral("%1 is not a folder").arg(folder);
+        else if (!MayWriteIn(folder))
+            why = QStringLiteral("the folder %1 is read-only").arg(folder);
+        return QStringLiteral("%1 cannot be made: %2").arg(path, why);
+    }
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder").arg(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("%1 cannot be opened: %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    return QStringLiteral("%1 cannot be opened: %2").arg(path, engineWords);
+}
+
 QString FailureMessage(const ArchiveDatabase& archive, const QString& path) {
+    const QString refused = QString::fromLatin1(kArchiveRefusedMessage) + QStringLiteral(": ");
     const QString why = archive.LastError();
     switch (archive.LastFailure()) {
     case ArchiveFailure::Open:
+        // No file at all: a cancelled or wildcard choice.
+        if (path.isEmpty() || path.contains(QLatin1Char('*')))
+            return refused + why + QLatin1Char('.');
+        return refused + WhyNotOpened(path, why) + QLatin1Char('.');
     case ArchiveFailure::NotADatabase:
-        return QString::fromLatin1(kArchiveRefusedMessage) + QStringLiteral(": ") + why;
+        return refused + QStringLiteral("%1 is not a database.").arg(path);
+    case ArchiveFailure::Damaged:
+        return refused + QStringLiteral("%1 is damaged (%2).").arg(path, why);
     case ArchiveFailure::ReadOnly: {
         // SQLite says "readonly database" also when only the folder refuses the journal it needs.
-        const QFileInfo file(path);
-        if (!QFileInfo(file.absolutePath()).isWritable()) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!MayWriteIn(folder)) {
             return QStringLiteral("The run was not stored in %1: the folder %2 is read-only.")
-                .arg(path, file.absolutePath());
+                .arg(path, folder);
         }
         return QStringLiteral("The run was not stored: %1 is read-only.").arg(path);
     }
@@ -96,6 +140,24 @@ QString FailureMessage(const ArchiveDatabase& archive, const QString& path) {
         break;
     }
     return QStringLiteral("The run was not stored in %1: %2").arg(path, why);
+}
+
+// A file that no later action could write into without the user changing it or its folder first.
+// A busy file, a full disk or a failed write may pass.
+bool CanNeverTakeARun(ArchiveFailure failure) {
+    switch (failure) {
+    case ArchiveFailure::Open:
+    case ArchiveFailure::NotADatabase:
+    case ArchiveFailure::Damaged:
+    case ArchiveFailure::NotAnArchive:
+    case ArchiveFailure::ReadOnly:
+        return true;
+    case ArchiveFailure::None:
+    case ArchiveFailure::Busy:
+    case ArchiveFailure::Write:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -117,8 +179,7 @@ ArchiveResult WriteArchiveRun(const QString& path, const ArchiveRun& run) {
     }
     if (!written) {
         result.message = FailureMessage(archive, path);
-        result.otherFileNeeded = archive.LastFailure() == ArchiveFailure::NotADatabase ||
-                                 archive.LastFailure() == ArchiveFailure::NotAnArchive;
+        result.otherFileNeeded = CanNeverTakeARun(archive.LastFailure());
         return result;
     }
     result.ok = true;

@@ -35,11 +35,13 @@ struct ArchiveRun {
 
 struct ArchiveResult {
     bool ok = false;
-    // The window's message: kArchiveRefusedMessage with the reason when the file would not open,
-    // else what kept the run out of it.
+    // The window's message, naming the file: kArchiveRefusedMessage with the reason when the file
+    // would not open as a database (its folder and why when it could not be made, damaged, not a
+    // database), else what kept the run out of it.
     QString message;
-    // The file can never take a run (not a database, not an archive): the next action asks for
-    // another. Any other failure keeps the file for the next try.
+    // The file can never take a run as it is (it would not open, it is damaged, not a database,
+    // not an archive, or it or its folder may not be written): the next action asks for another.
+    // A busy file, a full disk or another failed write keeps the file for the next try.
     bool otherFileNeeded = false;
     int runId = -1;
 };

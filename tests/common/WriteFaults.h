@@ -42,6 +42,24 @@ private:
     QString folder_;
 };
 
+// Folder and file permissions bind the calling thread for the life of the object, root too: root
+// gives up, in this thread only, the powers that let it past them, and takes them back after.
+// Threads the code under test starts, and processes it starts, keep root's powers.
+class PermissionsBindThisThread {
+public:
+    PermissionsBindThisThread();
+    ~PermissionsBindThisThread();
+    PermissionsBindThisThread(const PermissionsBindThisThread&) = delete;
+    PermissionsBindThisThread& operator=(const PermissionsBindThisThread&) = delete;
+
+    // False when they could not be made to bind; the test should skip.
+    bool Binds() const { return binds_; }
+
+private:
+    bool binds_ = false;
+    bool dropped_ = false;
+};
+
 enum class WriteFault { FullDisk, ReadOnlyFolder };
 inline constexpr WriteFault kWriteFaults[] = {WriteFault::FullDisk, WriteFault::ReadOnlyFolder};
 const char* FaultName(WriteFault fault);

@@ -9,6 +9,7 @@
 #include "WriteFaults.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <clocale>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -172,7 +174,7 @@ const ForeignFile kForeignFiles[] = {
     {"AnotherProgramsTables",
      {"CREATE TABLE Customers (Name TEXT)", "INSERT INTO Customers VALUES ('kept')"},
      "The run was not stored: %1 is not an archive (it has no table ModelRun)."},
-    {"NotADatabase", {}, "Cannot Open Access Database: file is not a database"},
+    {"NotADatabase", {}, "Cannot Open Access Database: %1 is not a database."},
     // Run IDs the database does not assign: curve rows would point at no run, or at another one.
     {"ModelRunWithAPlainID",
      {"CREATE TABLE ModelRun (ID INTEGER, Model, Parameters, Comment, Date_Time, DataSetType)",
@@ -247,6 +249,46 @@ TEST_F(Archive, NewEmptyOrOwnArchiveFilesTakeTheRun) {
         EXPECT_EQ(reader.Count("ModelRun"), 1);
         EXPECT_EQ(reader.Count("DataSets"), 3);
     }
+}
+
+// Files no later action could write into: each is named with its folder and the reason, left as
+// it was, and the next action asks for another file.
+TEST_F(Archive, AFileThatCanNeverTakeARunIsNamedWithItsReasonAndForgotten) {
+    const QString locked = dir.filePath("locked");
+    const QString damaged = dir.filePath("damaged.db");
+    ASSERT_TRUE(QDir().mkpath(locked) && QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(WriteArchiveRun(damaged, LossRun()).ok);
+    const QByteArray whole = testsupport::FileBytes(damaged);
+    ASSERT_TRUE(testsupport::WriteBytes(damaged, whole.left(whole.size() / 2))); // a copy cut short
+    ASSERT_TRUE(testsupport::WriteBytes(dir.filePath("file"), "not a folder"));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {locked + "/runs.db", "Cannot Open Access Database: " + locked +
+                                  "/runs.db cannot be made: the folder " + locked + " is read-only."},
+        {damaged,
+         "Cannot Open Access Database: " + damaged + " is damaged (database disk image is malformed)."},
+        {dir.filePath("no/such/runs.db"), "Cannot Open Access Database: " + dir.filePath("no/such/runs.db") +
+                                              " cannot be made: the folder " + dir.filePath("no/such") +
+                                              " does not exist."},
+        {dir.filePath("file/runs.db"), "Cannot Open Access Database: " + dir.filePath("file/runs.db") +
+                                           " cannot be made: " + dir.filePath("file") + " is not a folder."},
+    };
+    testsupport::PermissionsBindThisThread binds;
+    if (!binds.Binds()) {
+        GTEST_SKIP() << "permissions cannot be made to bind this test";
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = testsupport::FileBytes(damaged);
+        const ArchiveResult result = WriteArchiveRun(c.path, LossRun());
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message.toStdString(), c.message.toStdString());
+        EXPECT_TRUE(result.otherFileNeeded);
+        EXPECT_EQ(testsupport::FileBytes(damaged), before);
+    }
+    EXPECT_EQ(testsupport::FolderEntries(locked), QStringList{});
 }
 
 TEST_F(Archive, MissingFolderOrWildcardIsRefused) {
@@ -354,8 +396,12 @@ TEST_F(Archive, WriterThatDoesNotFinishInTimeIsNamedAndNothingIsStored) {
 class ArchiveWriteFault : public Archive, public ::testing::WithParamInterface<testsupport::WriteFault> {};
 
 TEST_P(ArchiveWriteFault, RunIsRefusedAndTheFileStays) {
-    if (!testsupport::CanMake(GetParam())) {
-        GTEST_SKIP() << "folder permissions do not bind root";
+    const bool readOnly = GetParam() == testsupport::WriteFault::ReadOnlyFolder;
+    std::optional<testsupport::PermissionsBindThisThread> binds;
+    if (readOnly) {
+        binds.emplace();
+        if (!binds->Binds())
+            GTEST_SKIP() << "permissions cannot be made to bind this test";
     }
     ASSERT_TRUE(WriteArchiveRun(Path(), LossRun("first")).ok);
     const QByteArray before = testsupport::FileBytes(Path());
@@ -373,7 +419,8 @@ TEST_P(ArchiveWriteFault, RunIsRefusedAndTheFileStays) {
         EXPECT_TRUE(result.message.startsWith("The run was not stored in " + Path() + ": "))
             << result.message.toStdString();
     }
-    EXPECT_FALSE(result.otherFileNeeded);
+    // A full disk may pass; a folder that may not be written makes the next action ask for a file.
+    EXPECT_EQ(result.otherFileNeeded, readOnly);
     EXPECT_EQ(testsupport::FileBytes(Path()), before);
     EXPECT_EQ(testsupport::FolderEntries(dir.path()), QStringList{"runs.db"});
 }

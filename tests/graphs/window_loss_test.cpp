@@ -2,6 +2,7 @@
 
 #include "window_fixture.h"
 
+#include "ArchiveRun.h"
 #include "ChartConstants.h"
 #include "ComLoader.h"
 #include "GraphForm.h"
@@ -9,12 +10,14 @@
 #include "ReportLog.h"
 #include "RLogClass.h"
 #include "UnitSystem.h"
+#include "WriteFaults.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,6 +243,48 @@ TEST_F(LossWindowTest, ACancelledDatabaseChoiceStoresNothing) {
     w.ui().archiveButton->click();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot Open Access Database"});
     EXPECT_TRUE(program::ArchiveDbPath.isEmpty());
+}
+
+// A new archive in a folder the user may not write, and a damaged archive: the box names the file,
+// its folder and the reason, and the next Add asks for another file, which takes the run.
+TEST_F(LossWindowTest, AnArchiveThatCanNeverBeWrittenIsToldAndTheNextAddAsksForAnother) {
+    const QString locked = tempDir() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(locked) && QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString damaged = tempDir() + QStringLiteral("/damaged.mdb");
+    ArchiveRun run;
+    run.curves = {{"curve", std::vector<double>(3000, 1.0), std::vector<double>(3000, 2.0)}};
+    ASSERT_TRUE(WriteArchiveRun(damaged, run).ok);
+    const QByteArray whole = testsupport::FileBytes(damaged);
+    ASSERT_TRUE(testsupport::WriteBytes(damaged, whole.left(whole.size() / 2))); // a copy cut short
+    const QString good = tempDir() + QStringLiteral("/runs.mdb");
+    const struct {
+        QString path;
+        std::string message;
+    } cases[] = {
+        {locked + QStringLiteral("/new.mdb"), "Cannot Open Access Database: " + locked.toStdString() +
+                                                  "/new.mdb cannot be made: the folder " +
+                                                  locked.toStdString() + " is read-only."},
+        {damaged, "Cannot Open Access Database: " + damaged.toStdString() +
+                      " is damaged (database disk image is malformed)."},
+    };
+    testsupport::PermissionsBindThisThread binds;
+    if (!binds.Binds())
+        GTEST_SKIP() << "permissions cannot be made to bind this test";
+    GraphForm& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fileQuestions_ = 0;
+        fileAnswers_ = {c.path, good};
+        w.ui().archiveButton->click();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(program::ArchiveDbPath.isEmpty());
+        w.ui().archiveButton->click();
+        EXPECT_EQ(fileQuestions_, 2);
+        EXPECT_EQ(program::ArchiveDbPath, good);
+        EXPECT_TRUE(Messages().empty());
+        program::ArchiveDbPath.clear();
+    }
+    EXPECT_TRUE(testsupport::FolderEntries(locked).isEmpty());
 }
 
 TEST_F(LossWindowTest, CopyToReportLogPastesTheChartPicture) {

@@ -4,9 +4,11 @@
 #include "WriteFaults.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -74,8 +76,11 @@ class AtomicFileFaultTest : public AtomicFileTest, public ::testing::WithParamIn
 
 TEST_P(AtomicFileFaultTest, LeavesThePreviousFileAndNoTemporaryFile) {
     const FaultCase c = GetParam();
-    if (!testsupport::CanMake(c.fault)) {
-        GTEST_SKIP() << "folder permissions do not bind root";
+    std::optional<testsupport::PermissionsBindThisThread> binds;
+    if (c.fault == WriteFault::ReadOnlyFolder) {
+        binds.emplace();
+        if (!binds->Binds())
+            GTEST_SKIP() << "permissions cannot be made to bind this test";
     }
     bool ok = true;
     {
@@ -121,6 +126,43 @@ TEST_F(AtomicFileTest, ARefusedSyncIsAFailure) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(FileBytes(path), left);
         EXPECT_EQ(FolderEntries(dir.path()), QStringList{"report.rtf"});
+    }
+}
+
+// What a write must keep of the file it replaces: the permissions the user gave it, and a
+// symbolic link, which stays a link to the file that takes the new bytes.
+TEST_F(AtomicFileTest, TheFilesPermissionsAndLinkStay) {
+    const QByteArray next(3000, 'n');
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly));
+    const QFileDevice::Permissions before = QFileInfo(path).permissions();
+    ASSERT_TRUE(files::WriteFileAtomically(path, next));
+    EXPECT_EQ(QFileInfo(path).permissions(), before);
+
+    const QString link = dir.filePath("link.rtf");
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(files::WriteFileAtomically(link, previous));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(FileBytes(path), previous);
+    EXPECT_EQ(FolderEntries(dir.path()), (QStringList{"link.rtf", "report.rtf"}));
+}
+
+// A save's copy carries a mark no user puts in a name; nothing else is ever taken for one.
+TEST(SaveCopyNames, OnlyTheMarkedCopiesOfTheFileAreSaveCopies) {
+    const std::pair<const char*, bool> names[] = {
+        {"Brindel.ini.tarvek-save-k3Jx9Q", true},
+        {"Brindel.ini.tarvek-save-k3Jx9Q.AbCdEf", true},
+        {"Brindel.ini.backup", false},
+        {"Brindel.ini.QxWvZy", false},
+        {"Brindel.ini.tarvek-save-notes", false},
+        {"Brindel.ini.tarvek-save-k3Jx9Q.old", false},
+        {"classes.ini.tarvek-save-k3Jx9Q", false},
+        {"Brindel.ini", false},
+        {"Brindel.ini.tarvek-save-k3Jx9Q.AbCdEf.x", false},
+        {"xBrindel.ini.tarvek-save-k3Jx9Q", false},
+    };
+    for (const auto& [name, copy] : names) {
+        EXPECT_EQ(files::IsSaveCopyOf(name, "Brindel.ini"), copy) << name;
     }
 }
 

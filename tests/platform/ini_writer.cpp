@@ -6,12 +6,12 @@
 // Or a copy killed where it stands, for the tests of what such a copy leaves: it prints "ready"
 // and waits for its end.
 //   ini_writer emptylock <lock file>       (made, but its process not yet written into it)
-//   ini_writer interrupted <file>          (a save's temporary file written, not yet renamed)
+//   ini_writer interrupted <file>          (a locked save's copy written whole, not yet in place)
 
+#include "AtomicFile.h"
 #include "ClassStore.h"
+#include "EditIniFile.h"
 #include "SettingsStore.h"
-
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -21,25 +21,27 @@
 
 namespace {
 
-int LeaveAndWait(const std::string& mode, const char* path) {
-    if (mode == "emptylock") {
-        if (::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666) < 0) {
-            return 1;
-        }
-    } else {
-        QTemporaryFile save(QString::fromLocal8Bit(path) + QStringLiteral(".XXXXXX"));
-        save.setAutoRemove(false);
-        // Asking for the name gives the file one, as the save's rename would have.
-        if (!save.open() || save.write("[S]\nK=half of a save\n") < 0 || !save.flush() ||
-            save.fileName().isEmpty()) {
-            return 1;
-        }
-    }
+[[noreturn]] void SayReadyAndWait() {
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
         pause();
     }
+}
+
+int LeaveAndWait(const std::string& mode, const char* path) {
+    if (mode == "emptylock") {
+        if (::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666) < 0) {
+            return 1;
+        }
+        SayReadyAndWait();
+    }
+    files::SetBeforeReplaceForTest([](const QString&) { SayReadyAndWait(); });
+    settings::EditIniFile(QString::fromLocal8Bit(path), [](settings::IniDocument& doc) {
+        doc.Set(QStringLiteral("S"), {{QStringLiteral("K"), QStringLiteral("half of a save")}});
+        return true;
+    });
+    return 1;
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "SimultaneousRuns.h"
 #include "WriteFaults.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -288,12 +292,26 @@ TEST_F(SettingsStoreTest, SimultaneousWritersKeepEveryKeyTheyReportWritten) {
     }
 }
 
-// Another copy holds the lock beyond the few seconds a writer waits: the write is reported failed
-// and the file stays as it was.
+// Another copy holds the lock beyond the few seconds a writer waits, while yet another waits
+// before this one: the write is reported failed for the lock it could not take, and the file stays
+// as it was.
 TEST_F(SettingsStoreTest, AWriteThatCannotTakeTheLockInTimeFails) {
     ASSERT_TRUE(settings::SaveSetting("App", "S", "K", "before"));
     QLockFile held(FileOf("App") + ".lock");
     ASSERT_TRUE(held.tryLock(0));
+    const QString before =
+        FileOf("App") + QString(".lock.turn-%1-%2")
+                            .arg(QDateTime::currentMSecsSinceEpoch() - 100, 13, 10, QLatin1Char('0'))
+                            .arg(getppid());
+    ASSERT_TRUE(testsupport::WriteBytes(before, ""));
+    std::atomic<bool> waiting{true};
+    std::thread waiter([&] {
+        while (waiting) {
+            testsupport::WriteBytes(before, ""); // renewed: it still waits
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        QFile::remove(before);
+    });
     std::vector<bool> waits; // what a program's wait pointer follows
     settings::SetLockWaitObserver([&waits](bool waiting) { waits.push_back(waiting); });
     QElapsedTimer waited;
@@ -302,6 +320,8 @@ TEST_F(SettingsStoreTest, AWriteThatCannotTakeTheLockInTimeFails) {
     EXPECT_FALSE(settings::SaveSetting("App", "S", "K", "after", &why));
     EXPECT_GE(waited.elapsed(), settings::kIniLockWaitMs - 50);
     settings::SetLockWaitObserver(nullptr);
+    waiting = false;
+    waiter.join();
     EXPECT_EQ(why, "another program kept " + FileOf("App") + " locked");
     EXPECT_EQ(waits, (std::vector<bool>{true, false}));
     EXPECT_EQ(Text("App"), "[S]\nK=before\n");
@@ -363,28 +383,54 @@ TEST_F(SettingsStoreTest, AnEmptyLockOfAKilledCopyIsTakenAtOnce) {
     EXPECT_EQ(testsupport::FolderEntries(dir_.path() + "/ProgramSettings"), QStringList{"App.ini"});
 }
 
-// A save killed before its rename leaves its temporary file; the next save removes it once it is
-// older than a minute, and leaves a save that may still run and files of other names alone.
-TEST_F(SettingsStoreTest, TemporaryFilesOfKilledSavesGoAtTheNextSave) {
-    ASSERT_TRUE(settings::SaveSetting("App", "S", "K", "before"));
-    ASSERT_EQ(KilledWriter({"interrupted", FileOf("App")}), "ready");
-    QStringList left = testsupport::FolderEntries(dir_.path() + "/ProgramSettings");
-    left.removeOne("App.ini");
-    ASSERT_EQ(left.size(), 1);
-    ASSERT_TRUE(QRegularExpression("^App\\.ini\\.[A-Za-z]{6}$").match(left[0]).hasMatch())
-        << left[0].toStdString();
-    MakeOlder(dir_.path() + "/ProgramSettings/" + left[0], 120);
-    ASSERT_TRUE(testsupport::WriteBytes(FileOf("App") + ".QxWvZy", "a save running now"));
-    ASSERT_TRUE(testsupport::WriteBytes(FileOf("App") + ".bak", "the user's"));
-    MakeOlder(FileOf("App") + ".bak", 120);
-    EXPECT_TRUE(settings::SaveSetting("App", "S", "K", "after"));
-    EXPECT_EQ(testsupport::FolderEntries(dir_.path() + "/ProgramSettings"),
-              (QStringList{"App.ini", "App.ini.QxWvZy", "App.ini.bak"}));
+// A save killed before its copy replaced the file leaves the copy; the next save removes it once
+// it is older than a minute. Nothing without the save's mark goes, however it is named and however
+// old: the user's backups, a leftover of the previous release's saves (which a user's file of six
+// letters cannot be told from), a marked copy a save may still be writing.
+TEST_F(SettingsStoreTest, OnlyCopiesOfKilledSavesGoAtTheNextSave) {
+    const QString folder = dir_.path() + "/ProgramSettings";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString classStore = folder + "/classes.ini";
+    const std::pair<QString, std::function<bool()>> saves[] = {
+        {FileOf("Brindel"), [] { return settings::SaveSetting("Brindel", "S", "K", "after"); }},
+        {classStore,
+         [&classStore] {
+             return settings::EditIniFile(classStore, [](settings::IniDocument& doc) {
+                 doc.Set("CLSID", {{"{1}\\InprocServer32", "/opt/zent.so"}});
+                 return true;
+             });
+         }},
+    };
+    for (const auto& [file, save] : saves) {
+        const QString name = QFileInfo(file).fileName();
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(testsupport::WriteBytes(file, "[S]\nK=before\n"));
+        ASSERT_EQ(KilledWriter({"interrupted", file}), "ready");
+        QStringList killed = testsupport::FolderEntries(folder).filter(name + ".tarvek-save-");
+        ASSERT_EQ(killed.size(), 1);
+        EXPECT_EQ(testsupport::FileBytes(folder + "/" + killed[0]), "[S]\nK=half of a save\n");
+        MakeOlder(folder + "/" + killed[0], 120);
+        const QStringList kept = {name + ".backup", name + ".bak", name + ".QxWvZy",
+                                  name + ".tarvek-save-notes", name + ".tarvek-save-QxWvZy"};
+        for (const QString& other : kept) {
+            ASSERT_TRUE(testsupport::WriteBytes(folder + "/" + other, "the user's"));
+            if (other != kept.back()) // the last is a save running now
+                MakeOlder(folder + "/" + other, 24 * 3600);
+        }
+        EXPECT_TRUE(save());
+        QStringList expected = QStringList{name} + kept;
+        expected.sort();
+        EXPECT_EQ(testsupport::FolderEntries(folder).filter(
+                      QRegularExpression("^" + QRegularExpression::escape(name))),
+                  expected);
+        for (const QString& other : kept)
+            EXPECT_EQ(testsupport::FileBytes(folder + "/" + other), "the user's") << other.toStdString();
+    }
 }
 
 // Writers that waited take the lock in the order they began to wait: a newcomer finding the lock
-// free does not take it before a copy that waits already; a place of a copy that is gone holds
-// nobody up.
+// free does not take it before a copy that waits already (and shows it still waits); a place of a
+// copy that is gone holds nobody up.
 TEST_F(SettingsStoreTest, WaitingWritersTakeTheLockInTurn) {
     ASSERT_TRUE(QDir().mkpath(dir_.path() + "/ProgramSettings"));
     const pid_t waiting = fork();
@@ -401,7 +447,10 @@ TEST_F(SettingsStoreTest, WaitingWritersTakeTheLockInTurn) {
     const QString place = placeOf(waiting);
     ASSERT_TRUE(testsupport::WriteBytes(place, ""));
     std::thread itsTurn([&place] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int beat = 0; beat < 15; ++beat) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            utimensat(AT_FDCWD, QFile::encodeName(place).constData(), nullptr, 0);
+        }
         QFile::remove(place);
     });
     QElapsedTimer took;
@@ -415,6 +464,120 @@ TEST_F(SettingsStoreTest, WaitingWritersTakeTheLockInTurn) {
     ASSERT_TRUE(testsupport::WriteBytes(placeOf(waiting), ""));
     EXPECT_TRUE(settings::SaveSetting("App", "S", "K", "third"));
     EXPECT_EQ(testsupport::FolderEntries(dir_.path() + "/ProgramSettings"), QStringList{"App.ini"});
+}
+
+// A copy of the program saving a key, started and collected by hand, so that it can be stopped as
+// a debugger stops it, or killed and left uncollected as a careless parent leaves it.
+class SavingCopy {
+public:
+    explicit SavingCopy(const std::vector<std::string>& arguments) {
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0)
+            return;
+        std::vector<char*> argv{const_cast<char*>(INI_WRITER)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int nothing = open("/dev/null", O_RDONLY); // no "go" to wait for
+            dup2(nothing, 0);
+            dup2(out[1], 1);
+            execv(INI_WRITER, argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        output_ = out[0];
+    }
+    ~SavingCopy() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            Collect();
+        }
+        close(output_);
+    }
+    pid_t Pid() const { return pid_; }
+    void Collect() {
+        if (pid_ > 0 && waitpid(pid_, nullptr, 0) == pid_)
+            pid_ = -1;
+    }
+    // What it printed until it ended or printed a line.
+    std::string Said(bool oneLine = false) {
+        std::string said;
+        char c = 0;
+        while (read(output_, &c, 1) == 1 && !(oneLine && c == '\n'))
+            said += c;
+        return said;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+};
+
+// A copy that stops moving on (stopped, or killed and not collected yet) while it waits for the
+// lock, or while it holds it, keeps no other copy from saving once the lock is free: the next
+// copy saves within a moment, far inside its wait, while the first has not moved.
+TEST_F(SettingsStoreTest, ACopyThatStopsMovingOnBlocksNoOtherCopy) {
+    const QString folder = dir_.path() + "/ProgramSettings";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto queued = [&folder](pid_t pid) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            if (!testsupport::FolderEntries(folder)
+                     .filter(QRegularExpression(QString("\\.turn-\\d+-%1$").arg(pid)))
+                     .isEmpty())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    const struct {
+        const char* name;
+        bool holdsTheLock; // else it waits in the queue
+        int signal;
+    } cases[] = {
+        {"stopped while it waits", false, SIGSTOP},
+        {"killed while it waits, not collected", false, SIGKILL},
+        {"killed while it holds the lock, not collected", true, SIGKILL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLockFile held(FileOf("App") + ".lock");
+        std::optional<SavingCopy> frozen;
+        if (c.holdsTheLock) {
+            frozen.emplace(std::vector<std::string>{"interrupted", FileOf("App").toStdString()});
+            ASSERT_EQ(frozen->Said(true), "ready");
+        } else {
+            ASSERT_TRUE(held.tryLock(0));
+            frozen.emplace(std::vector<std::string>{"settings", "App", "S", "frozen", "1"});
+            ASSERT_TRUE(queued(frozen->Pid()));
+        }
+        kill(frozen->Pid(), c.signal);
+        SavingCopy next({"settings", "App", "S", "next", "1"});
+        if (!c.holdsTheLock) {
+            ASSERT_TRUE(queued(next.Pid()));
+        }
+        QElapsedTimer took;
+        took.start();
+        held.unlock();
+        EXPECT_EQ(next.Said(), "next0\n");
+        EXPECT_LT(took.elapsed(), settings::kIniLockWaitMs / 4);
+        std::printf("[ timing ] %s: the next copy saved %lld ms after the lock was free\n", c.name,
+                    static_cast<long long>(took.elapsed()));
+        EXPECT_EQ(settings::GetSetting("App", "S", "next0"), "next0");
+        if (c.signal == SIGSTOP) {
+            kill(frozen->Pid(), SIGCONT);
+            EXPECT_EQ(frozen->Said(), "frozen0\n");
+            EXPECT_EQ(settings::GetSetting("App", "S", "frozen0"), "frozen0");
+        }
+        frozen.reset();
+        next.Collect();
+        EXPECT_TRUE(testsupport::FolderEntries(folder).filter(".lock").isEmpty()) << "no lock or place left";
+        ASSERT_TRUE(settings::DeleteSetting("App", "S", "next0") &&
+                    settings::DeleteSetting("App", "S", "frozen0"));
+    }
 }
 
 } // namespace
