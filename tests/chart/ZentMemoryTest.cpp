@@ -133,15 +133,29 @@ TEST_F(ZentMemory, DataFileTooLargeForMemoryIsRefusedAndTheSetStays) {
 
 TEST_F(ZentMemory, FftThatRunsOutIsRefused) {
     const long n = 1L << 22;
-    std::vector<double> re(n, 1.0), im(n, 0.0);
-    {
-        AddressSpaceLimit limit(8u << 20);
-        EXPECT_EQ(
-            Call(63, {Variant::RefR8(re[0]), Variant::RefR8(im[0]), Variant::I4(n), Variant::Bool(false)}),
-            automation::E_OUTOFMEMORY);
+    std::vector<double> re(n), im(n);
+    for (long i = 0; i < n; ++i) {
+        re[i] = static_cast<double>(i);
+        im[i] = -static_cast<double>(i);
     }
-    EXPECT_EQ(re[1], 1.0); // the caller's values are left as they were
-    ExpectOneOutOfMemoryError();
+    // The complex and the real transform, and the power spectrum.
+    const std::pair<int, Variant> transforms[] = {
+        {63, Variant::Bool(false)}, {64, Variant::Bool(false)}, {65, Variant::R8(1.0)}};
+    for (const auto& [id, last] : transforms) {
+        SCOPED_TRACE(id);
+        sink.errors.clear();
+        {
+            AddressSpaceLimit limit(8u << 20);
+            EXPECT_EQ(Call(id, {Variant::RefR8(re[0]), Variant::RefR8(im[0]), Variant::I4(n), last}),
+                      automation::E_OUTOFMEMORY);
+        }
+        long changed = 0; // the caller's values are left as they were
+        for (long i = 0; i < n; ++i) {
+            changed += re[i] != static_cast<double>(i) || im[i] != -static_cast<double>(i);
+        }
+        EXPECT_EQ(changed, 0);
+        ExpectOneOutOfMemoryError();
+    }
 }
 
 // Outputs of a drawn chart of a million points in 16 groups, each under limits from a few MB to
