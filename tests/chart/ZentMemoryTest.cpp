@@ -1,7 +1,8 @@
 // Allocations that fail, in a process whose address space is limited as `ulimit -v` limits it: a
 // put, a load, a draw, the FFT and a data file each end as a refused call with the Error event, and
-// the chart keeps what it held. (AddressSanitizer reserves more address space than any such limit,
-// so this runs in the normal build only.)
+// the chart keeps what it held; the property frame ends also where no thread can start.
+// (AddressSanitizer reserves more address space than any such limit, so this runs in the normal
+// build only.)
 #include "AddressSpaceLimit.h"
 #include "CPropertyFrame.h"
 #include "CSDataPPg.h"
