@@ -9,6 +9,7 @@
 #include "Zoom.h"
 
 #include <EngineCodes.h>
+#include <PaintThreads.h>
 
 #include <new>
 
@@ -40,6 +41,8 @@ CZENTCtrl::CZENTCtrl(QWidget* parent) : QWidget(parent) {
     parts_ = std::make_unique<zent::ControlParts>(
         zent::ControlParts{Model(), *view_, *mouse_, *output_,
                            [this](const QString& text) { FireError(kOutOfMemoryError, text); }});
+    // Whatever the container, the chart and the property frame paint with threads that run.
+    memory::KeepPaintThreads();
     resize(200, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A click activates the control, so its keys reach it as the platform's controls' do.

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyleOptionViewItem>
 
 #include <new>
 
@@ -243,6 +244,20 @@ void CMSFlexGrid::SetColWidth(int column, int twips) {
 int CMSFlexGrid::ColWidth(int column) const {
     const auto found = widths_.find(column);
     return found == widths_.end() ? -1 : found->second;
+}
+
+void CMSFlexGrid::FitColToCell(int row, int column) {
+    if (row < 0 || column < 0 || row >= model_->rows || column >= model_->columns) {
+        return;
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // The grid line takes a pixel of the column.
+    const int needed =
+        itemDelegate()->sizeHint(option, model_->index(row, column)).width() + (showGrid() ? 1 : 0);
+    if (columnWidth(column) < needed) {
+        setColumnWidth(column, needed);
+    }
 }
 
 void CMSFlexGrid::Clear() {

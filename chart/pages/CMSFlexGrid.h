@@ -46,6 +46,8 @@ public:
     // Twips; -1 the default width, 0 hides the column.
     void SetColWidth(int column, int twips);
     int ColWidth(int column) const;
+    // Widens the column, never narrows it, so the cell's text shows whole.
+    void FitColToCell(int row, int column);
     // Forgets every written cell and colour.
     void Clear();
     void SetCellSource(CellSource source);

@@ -3,10 +3,14 @@
 #include "PageFactory.h"
 #include "PageTable.h"
 
+#include <PaintThreads.h>
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <new>
 
 namespace pages {
 
@@ -60,6 +64,11 @@ void CPropertyFrame::accept() {
 }
 
 void ShowPropertyFrame(CPageExchangeTarget& target, QWidget* parent) {
+    // Qt paints the frame's tabs with fills it hands to its threads: were none of them running, the
+    // frame would wait for ever for its first paint.
+    if (!memory::KeepPaintThreads()) {
+        throw std::bad_alloc();
+    }
     CPropertyFrame frame(target, parent);
     frame.exec();
 }

@@ -37,7 +37,8 @@ private:
     std::vector<CPropertyPage*> pages_; // owned by the tabs
 };
 
-// Opens the frame modally over parent for the control behind target.
+// Opens the frame modally over parent for the control behind target. Throws std::bad_alloc, and
+// shows nothing, when the memory for the frame is not there.
 void ShowPropertyFrame(CPageExchangeTarget& target, QWidget* parent);
 
 } // namespace pages

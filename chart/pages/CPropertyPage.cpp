@@ -150,6 +150,9 @@ bool CPropertyPage::ValidateFields() {
             continue;
         }
         auto* edit = static_cast<QLineEdit*>(field.widget);
+        if (edit->text() == field.loadedText) {
+            continue;
+        }
         const NumberKind kind = NumberKindOf(field.kind);
         const std::optional<double> value = ParseField(edit->text(), kind);
         QString message;
@@ -214,8 +217,8 @@ void CPropertyPage::LoadField(PageField& field) {
     switch (field.kind) {
     case FieldKind::EditDouble:
     case FieldKind::EditLong:
-        static_cast<QLineEdit*>(field.widget)
-            ->setText(NumberToText(SlotNumber(slot), NumberKindOf(field.kind)));
+        field.loadedText = NumberToText(SlotNumber(slot), NumberKindOf(field.kind));
+        static_cast<QLineEdit*>(field.widget)->setText(field.loadedText);
         break;
     case FieldKind::EditText:
         if (auto* text = std::get_if<QString*>(&slot)) {

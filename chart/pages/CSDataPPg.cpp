@@ -234,6 +234,9 @@ void CSDataPPg::FillGrid() {
     for (int c = 0; c < Data.Columns(); ++c) {
         grid_->SetColWidth(c, Data.ColumnWidth(c));
     }
+    // A digit takes more than the twips the grid gives it in the page's font: the last row's
+    // number, the widest, shows whole.
+    grid_->FitColToCell(Data.Rows() - 1, 0);
     if (Data.Rows() > 1) {
         grid_->SetCurrentCell(1, 1);
         PaintCell(1, 1, true);

@@ -29,7 +29,7 @@ void DataSetTable::StoreKind(std::int32_t kind) {
 }
 
 void DataSetTable::FitArrays(int fromGroups) {
-    points = std::clamp(points, 0, GetMaxDataPoints());
+    points = std::max(points, 0);
     groups = std::clamp(groups, 1, GetMaxGroups());
     const auto n = static_cast<std::size_t>(points);
     const auto g = static_cast<std::size_t>(groups);

@@ -24,8 +24,10 @@ public:
 
     // Group data needs at least two groups.
     void StoreKind(std::int32_t kind);
-    // Cuts the counts to the page's limits and sizes X and Y to them. Y was laid out with
-    // fromGroups groups: every value keeps its point and group, new cells are 0.
+    // Sizes X and Y to the counts, the groups kept to 1..GetMaxGroups(). Y was laid out with
+    // fromGroups groups: every value keeps its point and group, new cells are 0. A point count past
+    // the control's limit can only come from a set or a file, never typed: it is kept whole, for
+    // the control to refuse whole, rather than cut without a word.
     void FitArrays(int fromGroups);
 
     int Rows() const { return static_cast<int>(x.size()) + 1; }

@@ -54,6 +54,9 @@ struct PageField {
     int* subIndex = nullptr;      // an up-down over a second index (group, slice)
     int subCount = 0;
     QWidget* widget = nullptr;
+    // What the page last showed in a number edit: a value the user did not change is not checked
+    // again, so a value the control holds never blocks the rest of the page.
+    QString loadedText;
 };
 
 // The number kind of a numeric edit field.

@@ -56,22 +56,31 @@ void BitReverse(double* re, double* im, long n) {
     }
 }
 
-// Iterative radix-2; twiddles from one table per call so rounding does not build up along a stage.
-void Transform(double* re, double* im, long n, bool inverse) {
-    BitReverse(re, im, n);
-    const double sign = inverse ? 1.0 : -1.0;
-    std::vector<double> cosTable(std::size_t(n / 2)), sinTable(std::size_t(n / 2));
-    for (long k = 0; k < n / 2; ++k) {
-        cosTable[std::size_t(k)] = std::cos(2.0 * Pi * double(k) / double(n));
-        sinTable[std::size_t(k)] = sign * std::sin(2.0 * Pi * double(k) / double(n));
+// The twiddle factors of one transform, one table per call so rounding does not build up along a
+// stage. They are made before the caller's arrays are touched: a transform the memory cannot hold
+// is refused with the arrays as they were.
+struct Twiddles {
+    Twiddles(long n, bool inverse) : cos(std::size_t(n / 2)), sin(std::size_t(n / 2)) {
+        const double sign = inverse ? 1.0 : -1.0;
+        for (long k = 0; k < n / 2; ++k) {
+            cos[std::size_t(k)] = std::cos(2.0 * Pi * double(k) / double(n));
+            sin[std::size_t(k)] = sign * std::sin(2.0 * Pi * double(k) / double(n));
+        }
     }
+    std::vector<double> cos;
+    std::vector<double> sin;
+};
+
+// Iterative radix-2.
+void Transform(double* re, double* im, long n, const Twiddles& twiddles, bool inverse) {
+    BitReverse(re, im, n);
     for (long len = 2; len <= n; len <<= 1) {
         const long half = len / 2;
         const long stride = n / len;
         for (long start = 0; start < n; start += len) {
             for (long k = 0; k < half; ++k) {
-                const double wr = cosTable[std::size_t(k * stride)];
-                const double wi = sinTable[std::size_t(k * stride)];
+                const double wr = twiddles.cos[std::size_t(k * stride)];
+                const double wi = twiddles.sin[std::size_t(k * stride)];
                 const long a = start + k;
                 const long b = a + half;
                 const double tr = re[b] * wr - im[b] * wi;
@@ -113,20 +122,22 @@ bool Window(double* re, double* im, long n, long windowType) {
 bool Complex(double* re, double* im, long n, bool inverse) {
     if (!TransformArgsOk(re, im, n))
         return false;
-    Transform(re, im, n, inverse);
+    const Twiddles twiddles(n, inverse);
+    Transform(re, im, n, twiddles, inverse);
     return true;
 }
 
 bool Real(double* re, double* im, long n, bool inverse) {
     if (!TransformArgsOk(re, im, n))
         return false;
+    const Twiddles twiddles(n, inverse);
     if (!inverse) {
         for (long i = 0; i < n; ++i)
             im[i] = 0.0;
-        Transform(re, im, n, false);
+        Transform(re, im, n, twiddles, false);
         return true;
     }
-    Transform(re, im, n, true);
+    Transform(re, im, n, twiddles, true);
     // A real signal's spectrum leaves only rounding noise in the imaginary part.
     for (long i = 0; i < n; ++i)
         im[i] = 0.0;
@@ -136,9 +147,10 @@ bool Real(double* re, double* im, long n, bool inverse) {
 bool PowerSpectrum(double* re, double* im, long n, double interval) {
     if (!TransformArgsOk(re, im, n) || !std::isfinite(interval) || interval <= 0.0)
         return false;
-    Transform(re, im, n, false);
-    const double norm = 1.0 / (double(n) * double(n));
+    const Twiddles twiddles(n, false);
     std::vector<double> power(std::size_t(n / 2 + 1));
+    Transform(re, im, n, twiddles, false);
+    const double norm = 1.0 / (double(n) * double(n));
     power[0] = (re[0] * re[0] + im[0] * im[0]) * norm;
     for (long k = 1; k <= n / 2; ++k) {
         const long mirror = n - k;

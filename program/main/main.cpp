@@ -8,10 +8,14 @@
 #include "ProgramState.h"
 #include "ReportLog.h"
 
+#include <PaintThreads.h>
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Before any window paints, while the memory is there.
+    memory::KeepPaintThreads();
     QApplication::setApplicationName(QStringLiteral("Tarvek"));
     msgbox::SetProgramTitle(program::Title());
     // The graph windows create the chart control by ProgID: it must lead to the one shipped here.

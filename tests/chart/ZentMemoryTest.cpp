@@ -1,12 +1,14 @@
 // Allocations that fail, in a process whose address space is limited as `ulimit -v` limits it: a
 // put, a load, a draw, the FFT and a data file each end as a refused call with the Error event, and
-// the chart keeps what it held. (AddressSanitizer reserves more address space than any such limit,
-// so this runs in the normal build only.)
+// the chart keeps what it held; the property frame ends also where no thread can start.
+// (AddressSanitizer reserves more address space than any such limit, so this runs in the normal
+// build only.)
 #include "AddressSpaceLimit.h"
 #include "CPropertyFrame.h"
 #include "CSDataPPg.h"
 #include "CZENTCtrl.h"
 #include "ErrorSink.h"
+#include "ModelExchangeTarget.h"
 
 #include <Kestran.h>
 #include <MessageBox.h>
@@ -19,7 +21,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <numeric>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -32,6 +38,62 @@ namespace {
 using zenttest::AddressSpaceLimit;
 
 constexpr std::size_t kHeadroom = 48u << 20;
+
+// How a property frame shown under a limit ended: painted whole (and closed), or refused for memory.
+struct FrameEnd {
+    bool painted = false;
+    bool refused = false;
+};
+
+FrameEnd ShowFrameUnder(std::size_t headroom, const std::function<void()>& show) {
+    FrameEnd end;
+    QTimer::singleShot(0, [&end] {
+        if (QWidget* frame = QApplication::activeModalWidget()) {
+            end.painted = !frame->grab().isNull();
+            frame->close();
+        }
+    });
+    try {
+        AddressSpaceLimit limit(headroom);
+        show();
+    } catch (const std::bad_alloc&) {
+        end.refused = true;
+    }
+    QCoreApplication::processEvents(); // a timer left unfired by a refused frame
+    return end;
+}
+
+// Below a thread's stack: no thread can start, while the frame itself may still fit.
+constexpr std::size_t kNoThreadHeadrooms[] = {5u << 20, 6u << 20, 7u << 20};
+
+[[noreturn]] void ShowFramesWhereNoThreadCanStart() {
+    alarm(20); // a frame that hangs ends this process
+    bool ok = true;
+    // Before any thread of the pool ran, the frame is refused rather than left waiting for one.
+    chart::CChartModel model(nullptr, nullptr);
+    pages::CModelExchangeTarget target(model);
+    const FrameEnd first = ShowFrameUnder(6u << 20, [&] { pages::ShowPropertyFrame(target, nullptr); });
+    if (first.painted || !first.refused) {
+        std::fprintf(stderr, "a frame was shown with no thread running\n");
+        ok = false;
+    }
+    // A control made with the memory back starts the threads; its frames then end, painted or
+    // refused with the Error event.
+    CZENTCtrl control;
+    zenttest::ErrorSink sink;
+    control.Advise(&sink);
+    for (std::size_t headroom : kNoThreadHeadrooms) {
+        sink.errors.clear();
+        const FrameEnd end = ShowFrameUnder(headroom, [&] { control.ShowPropertyFrame(); });
+        if (end.painted == (sink.errors.size() == 1)) {
+            std::fprintf(stderr, "at %zu MB: painted %d, %zu errors\n", headroom >> 20, end.painted,
+                         sink.errors.size());
+            ok = false;
+        }
+    }
+    control.Unadvise(&sink);
+    std::_Exit(ok ? 0 : 1);
+}
 
 class ZentMemory : public ::testing::Test {
 protected:
@@ -134,15 +196,37 @@ TEST_F(ZentMemory, DataFileTooLargeForMemoryIsRefusedAndTheSetStays) {
 
 TEST_F(ZentMemory, FftThatRunsOutIsRefused) {
     const long n = 1L << 22;
-    std::vector<double> re(n, 1.0), im(n, 0.0);
-    {
-        AddressSpaceLimit limit(8u << 20);
-        EXPECT_EQ(
-            Call(63, {Variant::RefR8(re[0]), Variant::RefR8(im[0]), Variant::I4(n), Variant::Bool(false)}),
-            automation::E_OUTOFMEMORY);
+    std::vector<double> re(n), im(n);
+    for (long i = 0; i < n; ++i) {
+        re[i] = static_cast<double>(i);
+        im[i] = -static_cast<double>(i);
     }
-    EXPECT_EQ(re[1], 1.0); // the caller's values are left as they were
-    ExpectOneOutOfMemoryError();
+    // The complex and the real transform, and the power spectrum.
+    const std::pair<int, Variant> transforms[] = {
+        {63, Variant::Bool(false)}, {64, Variant::Bool(false)}, {65, Variant::R8(1.0)}};
+    for (const auto& [id, last] : transforms) {
+        SCOPED_TRACE(id);
+        sink.errors.clear();
+        {
+            AddressSpaceLimit limit(8u << 20);
+            EXPECT_EQ(Call(id, {Variant::RefR8(re[0]), Variant::RefR8(im[0]), Variant::I4(n), last}),
+                      automation::E_OUTOFMEMORY);
+        }
+        long changed = 0; // the caller's values are left as they were
+        for (long i = 0; i < n; ++i) {
+            changed += re[i] != static_cast<double>(i) || im[i] != -static_cast<double>(i);
+        }
+        EXPECT_EQ(changed, 0);
+        ExpectOneOutOfMemoryError();
+    }
+}
+
+// Qt's raster engine hands the parts of a large fill to its thread pool and waits for all of them.
+// Where no thread can start, the property frame still ends. This runs in a process of its own (a
+// death test's child), as a program whose pool has not worked yet.
+TEST(ZentMemoryThreads, PropertyFrameEndsWhereNoThreadCanStart) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ShowFramesWhereNoThreadCanStart(), ::testing::ExitedWithCode(0), "");
 }
 
 // The control copies the points before the engine makes its set, and the old set goes only once

@@ -4,10 +4,11 @@
 #include "PageFixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QClipboard>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 using namespace pages;
 
@@ -108,7 +109,7 @@ TEST_F(PageTest, DataCellEditStoresTheLeadingNumber) {
 }
 
 TEST_F(PageTest, DataCountsOutsideTheirRangesAreRefused) {
-    const std::pair<int, const char*> cases[] = {{258, "1000001"}, {258, "-1"}, {260, "0"}, {260, "17"}};
+    const std::pair<int, const char*> cases[] = {{258, "10000001"}, {258, "-1"}, {260, "0"}, {260, "17"}};
     for (const auto& [id, text] : cases) {
         auto page = Open<CSDataPPg>();
         msgbox::ClearShownBoxes();
@@ -117,6 +118,27 @@ TEST_F(PageTest, DataCountsOutsideTheirRangesAreRefused) {
         EXPECT_EQ(msgbox::ShownBoxes().size(), 1u);
     }
     EXPECT_EQ(rebuilds, 0);
+}
+
+// The control holds up to ten million points a set: a set past a million applies a rename, and
+// the row numbers of its last rows show whole.
+TEST_F(PageTest, DataOfTwoMillionPointsAppliesARename) {
+    const int n = 2'000'000;
+    model.SDataNumPlotPoints[0] = n;
+    model.SDataXData[0].assign(n, 1.0);
+    model.SDataYData[0].assign(n, 2.0);
+    auto page = Open<CSDataPPg>();
+    Type(*page, 285, QStringLiteral("renamed"));
+    EXPECT_TRUE(page->Apply());
+    EXPECT_TRUE(msgbox::ShownBoxes().empty());
+    EXPECT_EQ(model.SDataName[0], QStringLiteral("renamed"));
+    EXPECT_EQ(model.SDataXData[0].size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(model.SDataYData[0].size(), static_cast<std::size_t>(n));
+    CMSFlexGrid& grid = *page->Grid();
+    EXPECT_EQ(grid.TextMatrix(n, 0), QStringLiteral("1999999"));
+    // The item views' text margin on either side of the number, and the grid line.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("1999999")) + margins);
 }
 
 TEST_F(PageTest, DataGroupKindRaisesTheGroupCount) {
@@ -280,10 +302,11 @@ TEST_F(PageTest, DataImportOfMoreColumnsThanGroupsSaysWhichWereLeftOut) {
     msgbox::ClearShownBoxes();
     Button(*page, 308)->click();
     ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
-    EXPECT_EQ(msgbox::ShownBoxes()[0].prompt,
-              QStringLiteral("The file %1 holds 20 Y columns, and a data set holds at most 16 groups: columns 17 "
-                             "to 20 were not loaded.")
-                  .arg(path));
+    EXPECT_EQ(
+        msgbox::ShownBoxes()[0].prompt,
+        QStringLiteral("The file %1 holds 20 Y columns, and a data set holds at most 16 groups: columns 17 "
+                       "to 20 were not loaded.")
+            .arg(path));
     EXPECT_TRUE(page->Apply());
     EXPECT_EQ(model.SDataNumGroups[0], 16);
 }

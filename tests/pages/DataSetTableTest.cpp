@@ -90,15 +90,22 @@ TEST(DataSetTable, GroupKindNeedsTwoGroups) {
     EXPECT_EQ(t.groups, 5);
 }
 
-TEST(DataSetTable, FitCutsCountsToTheLimits) {
-    DataSetTable t;
-    t.points = 2000000;
-    t.groups = 40;
-    t.FitArrays(1);
-    EXPECT_EQ(t.points, 1000000);
-    EXPECT_EQ(t.groups, 16);
-    EXPECT_EQ(t.x.size(), 1000000u);
-    EXPECT_EQ(t.y.size(), 16000000u);
+// Groups are cut to what a set holds. Points are never cut: what the page lets through it gives
+// whole, and the control refuses a set past its limit whole.
+TEST(DataSetTable, FitCutsTheGroupsToTheLimits) {
+    struct Case {
+        int points, groups, fitPoints, fitGroups;
+    };
+    for (const Case& c : {Case{3, 40, 3, 16}, Case{-5, 0, 0, 1}, Case{4, 16, 4, 16}}) {
+        DataSetTable t;
+        t.points = c.points;
+        t.groups = c.groups;
+        t.FitArrays(1);
+        EXPECT_EQ(t.points, c.fitPoints) << c.points;
+        EXPECT_EQ(t.groups, c.fitGroups) << c.groups;
+        EXPECT_EQ(t.x.size(), static_cast<std::size_t>(c.fitPoints));
+        EXPECT_EQ(t.y.size(), static_cast<std::size_t>(c.fitPoints * c.fitGroups));
+    }
 }
 
 TEST(DataSetTable, CellTextStoresTheLeadingNumber) {

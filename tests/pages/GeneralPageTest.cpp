@@ -45,6 +45,20 @@ TEST_F(PageTest, GeneralRefusedValueKeepsEveryOtherValueFromTheControl) {
     EXPECT_NE(model.TitleString[0], QStringLiteral("new title"));
 }
 
+// The control holds what automation put, past the page's ranges too: a page checks only what the
+// user changed, so such a value never keeps the rest of the page from the control.
+TEST_F(PageTest, GeneralValueTheUserLeftAloneIsNotChecked) {
+    model.TopPlotArea = 1.5;
+    auto page = Open<CZENTPropPage>();
+    Type(*page, 329, QStringLiteral("new title"));
+    EXPECT_TRUE(page->Apply());
+    EXPECT_EQ(model.TitleString[0], QStringLiteral("new title"));
+    EXPECT_EQ(model.TopPlotArea, 1.5);
+    Type(*page, 339, QStringLiteral("1.6"));
+    EXPECT_FALSE(page->Apply());
+    EXPECT_EQ(model.TopPlotArea, 1.5);
+}
+
 TEST_F(PageTest, GeneralTitleSwitchKeepsTypedText) {
     auto page = Open<CZENTPropPage>();
     Type(*page, 329, QStringLiteral("typed header"));
