@@ -4,11 +4,14 @@
 #include "ChartBuildLines.h"
 #include "ChartBuildPlots.h"
 #include "ChartBuildSteps.h"
+#include "ChartLimits.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <new>
+#include <utility>
 
 namespace chart {
 
@@ -50,6 +53,39 @@ EngineBool BarRange(const CChartModel& m, int set, int axis, double& lo, double&
                                         &hi);
     }
     return -1;
+}
+
+// The first set a build could not hand the engine for want of memory. A build runs inside its
+// control's paint, which takes the text before any other build can run.
+struct UndrawnSet {
+    const CChartModel* model = nullptr;
+    QString text;
+};
+
+UndrawnSet& Undrawn() {
+    static UndrawnSet undrawn;
+    return undrawn;
+}
+
+void NoteUndrawn(const CChartModel& m, int set) {
+    UndrawnSet& undrawn = Undrawn();
+    if (!undrawn.text.isEmpty()) {
+        return;
+    }
+    const QString& name = m.SDataName[U(set)];
+    try {
+        QString counts = QString::fromStdString(GroupedCount(Points(m, set))) + QStringLiteral(" points");
+        if (Groups(m, set) > 1) {
+            counts += QStringLiteral(" in %1 groups").arg(Groups(m, set));
+        }
+        undrawn = {&m, QStringLiteral("There is not enough memory for data set %1%2 of %3: the chart was "
+                                      "not drawn whole.")
+                           .arg(set)
+                           .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name))
+                           .arg(counts)};
+    } catch (const std::bad_alloc&) {
+        // Not even the text fits: the engine's own text tells the chart was not drawn whole.
+    }
 }
 
 class Builder {
@@ -94,8 +130,13 @@ void Builder::BuildDataSets() {
         }
         const int n = Points(m, i);
         if (n > 0) {
-            m.XRawPlotData[U(i)].assign(U(n), 0.0);
-            m.YRawPlotData[U(i)].assign(U(n) * U(Groups(m, i)), 0.0);
+            try {
+                m.XRawPlotData[U(i)].assign(U(n), 0.0);
+                m.YRawPlotData[U(i)].assign(U(n) * U(Groups(m, i)), 0.0);
+            } catch (const std::bad_alloc&) {
+                NoteUndrawn(m, i);
+                throw;
+            }
         }
     }
     for (int i = 0; i < kSetCount; ++i) {
@@ -111,6 +152,9 @@ void Builder::BuildDataSets() {
                                             : EngineCreateDataset(nullptr, m.XRawPlotData[U(i)].data(),
                                                                   m.YRawPlotData[U(i)].data(), n);
         m.DataSet[U(i)] = StoredHandle(static_cast<std::uint32_t>(set));
+        if (set == 0 && EngineGetLastError() == kestran::codes::ErrorOutOfMemory) {
+            NoteUndrawn(m, i);
+        }
     }
 }
 
@@ -331,7 +375,16 @@ void OnBuildGraph(CChartModel& model, EngineHandle graph, EngineDC dc) {
     if (model.EngineLink() != nullptr) {
         model.EngineLink()->BindContext();
     }
+    Undrawn() = {};
     Builder(model, graph, dc).Run();
+}
+
+QString TakeUndrawnSetText(const CChartModel& model) {
+    UndrawnSet& undrawn = Undrawn();
+    if (undrawn.model != &model) {
+        return QString();
+    }
+    return std::exchange(undrawn, {}).text;
 }
 
 } // namespace chart

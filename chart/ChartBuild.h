@@ -11,4 +11,9 @@ namespace chart {
 
 void OnBuildGraph(CChartModel& model, EngineHandle graph, EngineDC dc);
 
+// The Error event's text when the last build of `model` could not hand the engine a data set for
+// want of memory: it names the first such set and its counts. Empty when every set was handed on;
+// taking the text clears it.
+QString TakeUndrawnSetText(const CChartModel& model);
+
 } // namespace chart

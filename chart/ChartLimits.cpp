@@ -36,11 +36,19 @@ long long ChartValueCount(const CChartModel& model) {
     return total;
 }
 
+long long PointLimit(std::size_t heldPoints) {
+    return std::max<long long>(kMaxPlotPoints, static_cast<long long>(heldPoints));
+}
+
+int GroupLimit(int heldGroups) {
+    return std::max(kGroupCount, heldGroups);
+}
+
 void CheckSetFits(const CChartModel& model, int set, std::size_t xValues, std::size_t yValues, int groups) {
     const auto i = static_cast<std::size_t>(set);
     CheckPointCount(model, set, static_cast<long long>(xValues));
     // A set an older control stored beyond the limits may keep its counts, or shrink them.
-    if (groups < 0 || groups > std::max(kGroupCount, model.SDataNumGroups[i])) {
+    if (groups < 0 || groups > GroupLimit(model.SDataNumGroups[i])) {
         CheckGroupCount(groups, 0);
     }
     const long long before = ChartValueCount(model);
@@ -66,8 +74,7 @@ void CheckPointCount(long long points) {
 }
 
 void CheckPointCount(const CChartModel& model, int set, long long points) {
-    const auto held = static_cast<long long>(model.SDataXData[static_cast<std::size_t>(set)].size());
-    if (points < 0 || points > std::max<long long>(kMaxPlotPoints, held)) {
+    if (points < 0 || points > PointLimit(model.SDataXData[static_cast<std::size_t>(set)].size())) {
         CheckPointCount(points);
     }
 }

@@ -42,6 +42,10 @@ std::string GroupedCount(long long count);
 // values, and Y as stored or padded to x x groups, whichever is more.
 long long SetValueCount(std::size_t xValues, std::size_t yValues, int groups);
 long long ChartValueCount(const CChartModel& model);
+// The most points and groups a set may be given while it holds these: the limits, or the counts an
+// older control stored beyond them, which may be kept or shrunk but never grown.
+long long PointLimit(std::size_t heldPoints);
+int GroupLimit(int heldGroups);
 // Throws ChartTooLarge unless the chart still fits once `set` holds these values instead (or, when
 // it already holds more, does not grow), and the set at most kMaxPlotPoints points and kGroupCount
 // groups (or, when it already holds more, no more than it holds); InvalidCount for negative groups.

@@ -1,5 +1,6 @@
 #include "ChartView.h"
 
+#include "ChartBuild.h"
 #include "ControlEvents.h"
 #include "DibImage.h"
 #include "GraphHolder.h"
@@ -67,14 +68,17 @@ void ChartView::ReportEngineError(bool deferred) {
     if (code == 0) {
         return;
     }
+    // A build names the data set it could not hand the engine.
+    const QString undrawn = chart::TakeUndrawnSetText(holder_.Model());
+    const QString text =
+        code == kestran::codes::ErrorOutOfMemory && !undrawn.isEmpty() ? undrawn : EngineErrorText(code);
     if (!deferred) {
-        events_.FireError(code, EngineErrorText(code), &widget_);
+        events_.FireError(code, text, &widget_);
         return;
     }
     // Inside a paint there is no automation call to report to, and a sink or the message box must
     // never run inside it.
-    QTimer::singleShot(0, &widget_,
-                       [this, code] { events_.FireError(code, EngineErrorText(code), &widget_); });
+    QTimer::singleShot(0, &widget_, [this, code, text] { events_.FireError(code, text, &widget_); });
 }
 
 QString ChartView::EngineErrorText(int code) {

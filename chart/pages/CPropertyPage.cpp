@@ -83,6 +83,12 @@ bool CPropertyPage::UpdateData(bool save) {
             msgbox::MsgBox(QStringLiteral("There is not enough memory to apply this page."),
                            msgbox::vbExclamation, QString(), this);
             return false;
+        } catch (const ExchangeRefused& refused) {
+            // The control keeps what it held and has told its containers; the user learns why the
+            // page was not applied, and the page keeps what was entered.
+            exchanging_ = false;
+            msgbox::MsgBox(refused.Text(), msgbox::vbExclamation, QString(), this);
+            return false;
         }
     }
     return true;

@@ -36,8 +36,9 @@ public:
     // Loads from the control and shows the current item; a page is always loaded before it shows.
     void OnInitDialog();
     // Reads the dialog back (save) or fills it; a refused field stops the read-back, shows the range
-    // message and keeps the focus, and nothing reaches the control. False when refused. Only the
-    // number edits the user changed are checked.
+    // message and keeps the focus, and nothing reaches the control. False when refused, also when
+    // the control refuses what the page saves (the user is told why). Only the number edits the
+    // user changed are checked.
     bool UpdateData(bool save);
     // Apply and OK of the frame.
     bool Apply();

@@ -50,10 +50,11 @@ CSDataPPg::CSDataPPg(CPageExchangeTarget& target, QWidget* parent)
         {QStringLiteral("Simple XY Data"), QStringLiteral("Group Data"), QStringLiteral("Pie Chart Data")},
         ValueSlot(Data.type));
     NextColumn();
-    AddEdit(258, QStringLiteral("Number of Points"), FieldKind::EditLong, ValueSlot(Data.points),
-            std::pair<double, double>{0, GetMaxDataPoints()});
-    AddEdit(260, QStringLiteral("Number of Groups"), FieldKind::EditLong, ValueSlot(Data.groups),
-            std::pair<double, double>{1, GetMaxGroups()});
+    // Their ranges follow the set shown (LoadFields).
+    pointsField_ = &AddEdit(258, QStringLiteral("Number of Points"), FieldKind::EditLong,
+                            ValueSlot(Data.points), std::pair<double, double>{0, GetMaxDataPoints()});
+    groupsField_ = &AddEdit(260, QStringLiteral("Number of Groups"), FieldKind::EditLong,
+                            ValueSlot(Data.groups), std::pair<double, double>{1, GetMaxGroups()});
     AddSection(QStringLiteral("Datafile"));
     AddButton(308, QStringLiteral("Import"), [this] { Refusable([this] { OnImport(); }); });
     AddButton(316, QStringLiteral("Export"), [this] { OnExport(); });
@@ -87,7 +88,7 @@ CSDataPPg::CSDataPPg(CPageExchangeTarget& target, QWidget* parent)
     });
     connect(cellEditor_, &QLineEdit::editingFinished, this, [this] {
         if (gridReady_ && cellEdited_) {
-            StoreCellText();
+            Refusable([this] { StoreCellText(); });
         }
     });
 }
@@ -114,6 +115,17 @@ void CSDataPPg::StoreEdits() {
     Data.FitArrays(gridGroups_);
 }
 
+void CSDataPPg::LoadFields() {
+    FitCountRanges();
+    CPropertyPage::LoadFields();
+}
+
+void CSDataPPg::FitCountRanges() {
+    // The counts the control takes for the set shown: its limits, or what an older control stored.
+    pointsField_->range = std::pair<double, double>{0, static_cast<double>(Data.MaxPoints())};
+    groupsField_->range = std::pair<double, double>{1, Data.MaxGroups()};
+}
+
 void CSDataPPg::ExchangeValues(CPageExchangeTarget& target, int save) {
     if (!save) {
         // A load shows the control's sets as they are now.
@@ -122,22 +134,35 @@ void CSDataPPg::ExchangeValues(CPageExchangeTarget& target, int save) {
         Data.set = static_cast<std::int16_t>(current_);
         target.ExchangeDataPage(this, Data.set, Data.enable, Data.name, Data.type, Data.points, Data.groups,
                                 Data.x, Data.y, 0);
+        Data.TakeHeldCounts();
         RefreshGrid();
         return;
     }
     StoreEdits();
     RefreshGrid();
-    if (currentEdited_) {
-        edited_[current_] = Data;
+    // A set the user did not edit is not written back: the control keeps it exactly as it is. A set
+    // the control refuses stays edited here, with every set not yet applied, and the user is told.
+    while (!edited_.empty()) {
+        const auto next = edited_.begin();
+        ApplySet(target, next->first, next->second);
+        edited_.erase(next);
     }
-    // A set the user did not edit is not written back: the control keeps it exactly as it is.
-    for (auto& [set, table] : edited_) {
-        table.set = static_cast<std::int16_t>(set);
+    if (currentEdited_) {
+        ApplySet(target, current_, Data);
+        currentEdited_ = false;
+        FitCountRanges();
+    }
+}
+
+void CSDataPPg::ApplySet(CPageExchangeTarget& target, int set, DataSetTable& table) {
+    table.set = static_cast<std::int16_t>(set);
+    try {
         target.ExchangeDataPage(this, table.set, table.enable, table.name, table.type, table.points,
                                 table.groups, table.x, table.y, 1);
+    } catch (const ExchangeRefused& refused) {
+        throw ExchangeRefused(QStringLiteral("Data set %1 was not applied. %2").arg(set).arg(refused.Text()));
     }
-    edited_.clear();
-    currentEdited_ = false;
+    table.TakeHeldCounts();
 }
 
 void CSDataPPg::OnComboChosen(int id) {
@@ -145,8 +170,9 @@ void CSDataPPg::OnComboChosen(int id) {
 }
 
 void CSDataPPg::ChooseKind(int id) {
-    if (id == 261) {
-        // What was typed stays; "Group Data" then needs a second group column at once.
+    // What was typed stays; "Group Data" then needs a second group column at once. Counts typed
+    // out of range are told first, never laid out.
+    if (id == 261 && ValidateFields()) {
         StoreFields();
         StoreEdits();
         RefreshGrid();
@@ -186,6 +212,7 @@ void CSDataPPg::ChooseSet(int value) {
         loaded.set = static_cast<std::int16_t>(chosen);
         GetPageControl()->ExchangeDataPage(this, loaded.set, loaded.enable, loaded.name, loaded.type,
                                            loaded.points, loaded.groups, loaded.x, loaded.y, 0);
+        loaded.TakeHeldCounts();
         Data = std::move(loaded);
         currentEdited_ = false;
     }
@@ -278,7 +305,7 @@ void CSDataPPg::OnCurrentCellChanged(int row, int column, int previousRow, int p
     }
     // What was typed belongs to the cell it was typed for.
     if (cellEdited_) {
-        StoreCellTextAt(previousRow, previousColumn);
+        Refusable([&] { StoreCellTextAt(previousRow, previousColumn); });
     }
     PaintCell(previousRow, previousColumn, false);
     PaintCell(row, column, true);

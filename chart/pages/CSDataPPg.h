@@ -31,7 +31,8 @@ public:
     // Throws std::bad_alloc, the grid then showing its header only, when it cannot hold the set.
     void RefreshGrid();
     void ShowCellInEdit();
-    // The cell editor's text into the current cell's value.
+    // The cell editor's text into the current cell's value; std::bad_alloc when a Y array stored
+    // short of its counts cannot take them.
     void StoreCellText();
     void OnImport();
     void OnExport();
@@ -42,6 +43,7 @@ protected:
     // What is typed in the cell editor goes into the cell it was typed for before the counts are
     // read from the dialog: they may lay the values out anew.
     void StoreFields() override;
+    void LoadFields() override;
     void OnComboChosen(int id) override;
     void OnItemSpin(int value) override;
     void OnUserChange() override { currentEdited_ = true; }
@@ -50,6 +52,9 @@ private:
     // What the dialog and the cell editor hold, into the working set, laid out for its counts.
     void StoreEdits();
     void StoreCellTextAt(int row, int column);
+    void FitCountRanges();
+    // One set to the control; ExchangeRefused, naming the set, when the control refuses it.
+    void ApplySet(CPageExchangeTarget& target, int set, DataSetTable& table);
     void ChooseKind(int id);
     void ChooseSet(int value);
     // What the user asked for, or the page's message when the memory for it is not there.
@@ -59,6 +64,8 @@ private:
     void PaintCell(int row, int column, bool current);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    PageField* pointsField_ = nullptr;
+    PageField* groupsField_ = nullptr;
     CMSFlexGrid* grid_ = nullptr;
     QLineEdit* cellEditor_ = nullptr;
     bool gridReady_ = false;

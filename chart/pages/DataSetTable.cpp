@@ -28,10 +28,27 @@ void DataSetTable::StoreKind(std::int32_t kind) {
     }
 }
 
+void DataSetTable::TakeHeldCounts() {
+    heldPoints = x.size();
+    heldGroups = groups;
+}
+
+long long DataSetTable::MaxPoints() const {
+    return chart::PointLimit(heldPoints);
+}
+
+int DataSetTable::MaxGroups() const {
+    return chart::GroupLimit(heldGroups);
+}
+
 void DataSetTable::FitArrays(int fromGroups) {
     points = std::max(points, 0);
-    groups = std::clamp(groups, 1, GetMaxGroups());
     const auto n = static_cast<std::size_t>(points);
+    if (n == x.size() && groups == fromGroups) {
+        return;
+    }
+    // Values are laid out anew: in at least one group.
+    groups = std::max(groups, 1);
     const auto g = static_cast<std::size_t>(groups);
     const auto from = static_cast<std::size_t>(std::max(fromGroups, 1));
     x.resize(n, 0.0);
@@ -114,11 +131,13 @@ bool DataSetTable::StoreCellText(int row, int column, const QString& text, QStri
     if (column == 1) {
         x[static_cast<std::size_t>(row - 1)] = value;
     } else {
-        const long long index = YIndex(row, column);
-        if (index < 0) {
-            return false;
+        // A Y array an older control stored short of its counts takes them all once a value is
+        // typed into a cell it lacks.
+        const auto cells = x.size() * static_cast<std::size_t>(groups);
+        if (y.size() < cells) {
+            y.resize(cells, 0.0);
         }
-        y[static_cast<std::size_t>(index)] = value;
+        y[static_cast<std::size_t>(YIndex(row, column))] = value;
     }
     cellText = FormatCell(value);
     return true;

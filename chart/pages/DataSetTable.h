@@ -6,6 +6,7 @@
 #include "ChartModel.h"
 #include "ClipboardTable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <QString>
 
@@ -22,12 +23,23 @@ public:
     chart::DoubleArray x;
     chart::DoubleArray y;
 
+    // The counts the control holds the set with, as the page last traded it: the set may take
+    // counts up to the control's limits, or up to these where an older control stored more.
+    std::size_t heldPoints = 0;
+    std::int32_t heldGroups = 1;
+
     // Group data needs at least two groups.
     void StoreKind(std::int32_t kind);
-    // Sizes X and Y to the counts, the groups kept to 1..GetMaxGroups(). Y was laid out with
-    // fromGroups groups: every value keeps its point and group, new cells are 0. A point count past
-    // the control's limit can only come from a set or a file, never typed: it is kept whole, for
-    // the control to refuse whole, rather than cut without a word.
+    // The control now holds the set with its present counts.
+    void TakeHeldCounts();
+    long long MaxPoints() const;
+    int MaxGroups() const;
+    // Sizes X and Y to the counts. Y was laid out with fromGroups groups: every value keeps its
+    // point and group, new cells are 0. While the counts are those the arrays were laid out for,
+    // nothing changes: a set goes back exactly as it came, also one an older control stored with
+    // more groups than a container may put, or with a Y array its counts do not fill. A point
+    // count past the control's limit can only come from a set or a file, never typed: it is kept
+    // whole, for the control to refuse whole, rather than cut without a word.
     void FitArrays(int fromGroups);
 
     int Rows() const { return static_cast<int>(x.size()) + 1; }
@@ -43,7 +55,8 @@ public:
 
     // The leading number of text into the cell's value (0 when there is none). False, and nothing
     // stored, for a header cell, a cell outside the data or a grid too small to hold data;
-    // otherwise cellText is the stored value as the grid shows it.
+    // otherwise cellText is the stored value as the grid shows it. A Y array stored short of its
+    // counts takes them all (std::bad_alloc, nothing stored, when the memory is not there).
     bool StoreCellText(int row, int column, const QString& text, QString& cellText);
 
     // A data-set file read whole; false (nothing changed) when it cannot be read. Y columns past

@@ -108,25 +108,23 @@ void CModelExchangeTarget::ExchangeDataPage(IOpenPage* page, std::int16_t& set, 
     }
     const auto i = static_cast<std::size_t>(set);
     if (save) {
-        // A set the chart cannot hold is refused whole: the control keeps the set as it was.
+        // A set the chart cannot hold is refused whole: the control keeps the set as it was. The
+        // room for the page's values is taken first, so nothing can fail once the set changes.
         try {
             chart::CheckSetFits(model_, set, x.size(), y.size(), SDataNumGroups);
             model_.SDataXData[i].reserve(x.size());
             model_.SDataYData[i].reserve(y.size());
         } catch (const chart::ChartTooLarge& refused) {
             Refuse(QString::fromUtf8(refused.what()));
-            return;
+        } catch (const chart::InvalidCount& refused) {
+            Refuse(QString::fromUtf8(refused.what()));
         } catch (const std::bad_alloc&) {
             Refuse(QStringLiteral("There is not enough memory for this data set: the chart is unchanged."));
-            return;
         }
-        // The same steps as the automation puts, in their order, so the set's arrays always match
-        // its counts even before the page's arrays replace them.
-        const auto points = static_cast<std::size_t>(std::max<Long>(SDataNumPlotPoints, 0));
+        // The counts, then the page's arrays, which take the page's sizes. The arrays are not first
+        // sized for the counts, as the automation puts would: the page's arrays replace that size at
+        // once, and it could only cost memory the set may not have.
         model_.SDataNumPlotPoints[i] = SDataNumPlotPoints;
-        model_.SDataXData[i].resize(points, 0.0);
-        model_.SDataYData[i].resize(
-            points * static_cast<std::size_t>(std::max<Long>(model_.SDataNumGroups[i], 1)), 0.0);
         model_.SDataNumGroups[i] = SDataNumGroups;
         model_.SDataType[i] = SDataType;
         model_.SDataEnable[i] = SDataEnable;
@@ -147,6 +145,7 @@ void CModelExchangeTarget::Refuse(const QString& text) const {
     if (hooks_.reportRefusal) {
         hooks_.reportRefusal(text);
     }
+    throw ExchangeRefused(text);
 }
 
 void CModelExchangeTarget::GetDataSetList(LongArray& enable, StringArray& names, LongArray& types) {

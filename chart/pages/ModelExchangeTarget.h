@@ -61,7 +61,8 @@ private:
     };
 
     void Remember(PageKind kind, IOpenPage* page);
-    void Refuse(const QString& text) const;
+    // Tells the containers, then throws ExchangeRefused for the page to tell the user.
+    [[noreturn]] void Refuse(const QString& text) const;
     void Finish(int save);
     void Trade(const PageSetting& setting, const PageValue& value, int save);
     template <typename T> void Scalar(const char* name, T chart::CChartModel::*member, T& page, int save);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <QString>
+#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -37,6 +38,18 @@ enum class PageKind {
     Events,
 };
 constexpr int kPageCount = 11;
+
+// Values a page saved that the control could not take (beyond its limits, or more than the memory
+// holds): the control has told its containers and kept what it held; the page tells the user and
+// keeps the values for the user to correct.
+class ExchangeRefused : public std::runtime_error {
+public:
+    explicit ExchangeRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& Text() const { return text_; }
+
+private:
+    QString text_;
+};
 
 // A page as the control remembers it, so a changed model can be shown on every open page.
 class IOpenPage {
@@ -106,7 +119,8 @@ public:
                      {&AxisGridLineStyle, &AxisGridType, &AxisGridColor, &AxisGridLineWidth, &AxisGridEnable},
                      save);
     }
-    // One data set: x holds its points, y its points x groups values, point-major.
+    // One data set: x holds its points, y its points x groups values, point-major. A save the
+    // control cannot take throws ExchangeRefused, and the set stays as it was.
     virtual void ExchangeDataPage(IOpenPage* page, std::int16_t& set, Long& SDataEnable, QString& SDataName,
                                   Long& SDataType, Long& SDataNumPlotPoints, Long& SDataNumGroups,
                                   DoubleArray& x, DoubleArray& y, int save) = 0;

@@ -150,6 +150,11 @@ EngineHandle EngineCreateGroupDataset(const char* name, const double* x, const d
     return h;
 }
 
+// Asked only after a data set was refused, which the recorder never does.
+int EngineGetLastError() {
+    return 0;
+}
+
 EngineBool EngineDeleteDataset(EngineHandle dataset, int flag) {
     Call("DeleteDataset", I(dataset), I(flag));
     return 1;

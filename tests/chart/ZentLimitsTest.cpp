@@ -1,5 +1,6 @@
 // What the control accepts, it saves and loads back: puts, saves and loads share one limit, and a
 // count beyond it is refused when it is put, with the Error event, leaving the chart as it was.
+#include "CSDataPPg.h"
 #include "CZENTCtrl.h"
 #include "ErrorSink.h"
 #include "PropertyStream.h"
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 using automation::InvokeKind;
@@ -174,8 +177,9 @@ TEST_F(ZentLimits, ReconnectDataSetPastTheChartsValuesIsRefused) {
 }
 
 // A set the previous release held with more groups than a container may put loads, through a
-// container and from a file, and the engine holds every group (the plot draws the first 16); it may
-// then shrink. One whose stream lacks its groups' values is refused with the Error event naming them.
+// container and from a file, and the engine holds every group (the plot draws the first 16); a
+// rename on the Data page keeps them all, and the set may shrink. One whose stream lacks its groups'
+// values is refused with the Error event naming them.
 TEST_F(ZentLimits, StreamWithMoreThanSixteenGroupsLoadsWhenItHoldsTheirValues) {
     constexpr int kSet = 1, kRows = 50;
     const auto stream = [](int groups, std::size_t yValues) {
@@ -234,6 +238,20 @@ TEST_F(ZentLimits, StreamWithMoreThanSixteenGroupsLoadsWhenItHoldsTheirValues) {
                 Get(chart, kYValues, {Variant::I2(kSet), Variant::I4(kRows - 1), Variant::I2(c.groups - 1)}),
                 Variant::R8(99.0));
             EXPECT_EQ(Call(chart, 59, {Variant::I2(kSet)}), Variant::R8(99.0)); // the engine's Y range
+            {
+                // A rename on the Data page gives every group back.
+                pages::CSDataPPg page(chart.PageTarget());
+                page.OnInitDialog();
+                page.ControlAs<QSpinBox>(360)->setValue(kSet);
+                page.ControlAs<QLineEdit>(285)->setText("renamed");
+                emit page.ControlAs<QLineEdit>(285)->textEdited("renamed");
+                EXPECT_TRUE(page.Apply());
+                EXPECT_TRUE(sink.errors.empty());
+                EXPECT_EQ(Get(chart, kGroups, {Variant::I2(kSet)}), Variant::I4(c.groups));
+                EXPECT_EQ(Get(chart, kYValues,
+                              {Variant::I2(kSet), Variant::I4(kRows - 1), Variant::I2(c.groups - 1)}),
+                          Variant::R8(99.0));
+            }
             EXPECT_EQ(Put(chart, kPoints, {Variant::I2(kSet), Variant::I4(kRows - 10)}), automation::S_OK);
             EXPECT_EQ(Put(chart, kGroups, {Variant::I2(kSet), Variant::I4(c.groups + 1)}),
                       automation::E_OUTOFMEMORY);

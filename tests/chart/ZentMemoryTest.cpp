@@ -147,6 +147,10 @@ TEST_F(ZentMemory, DrawThatRunsOutIsToldAndTheProgramGoesOn) {
     }
     EXPECT_EQ(control.Model().SDataNumPlotPoints[0], n);
     ExpectOneOutOfMemoryError();
+    // The set the draw lacks, by its number, name and counts.
+    EXPECT_NE(sink.errors[0].text.find("data set 0 \"Big\" of 1,000,000 points in 16 groups"),
+              std::string::npos)
+        << sink.errors[0].text;
 }
 
 TEST_F(ZentMemory, ChartFileTooLargeForMemoryIsRefusedAndTheChartStays) {

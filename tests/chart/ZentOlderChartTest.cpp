@@ -2,6 +2,7 @@
 // whole when the memory is there, and when it is not the load is refused with the Error event naming
 // what the file holds, and the General page tells the user which file was not loaded.
 #include "AddressSpaceLimit.h"
+#include "CSDataPPg.h"
 #include "CZENTCtrl.h"
 #include "CZENTPropPage.h"
 #include "ErrorSink.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -106,6 +108,17 @@ TEST_F(ZentOlderChart, BeyondTodaysLimitsLoadsWhenTheMemoryIsThereAndIsToldWhenN
         EXPECT_EQ(m.SDataNumGroups[0], static_cast<int>(kGroups));
         ASSERT_EQ(m.SDataYData[0].size(), std::size_t{kPoints} * kGroups);
         EXPECT_EQ(m.SDataYData[0].back(), kPoints * kGroups - 1.0);
+        {
+            // Beyond the chart's values, it is renamed on the Data page with every value.
+            pages::CSDataPPg data(control.PageTarget());
+            data.OnInitDialog();
+            data.ControlAs<QLineEdit>(285)->setText("renamed");
+            emit data.ControlAs<QLineEdit>(285)->textEdited("renamed");
+            EXPECT_TRUE(data.Apply());
+            EXPECT_EQ(m.SDataName[0], "renamed");
+            ASSERT_EQ(m.SDataYData[0].size(), std::size_t{kPoints} * kGroups);
+            EXPECT_EQ(m.SDataYData[0].back(), kPoints * kGroups - 1.0);
+        }
         // Such a chart may shrink, never grow.
         const auto put = [&](int set, int points) {
             return control.Invoke(150, automation::InvokeKind::PropertyPut,

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include <algorithm>
+#include <numeric>
+
 using namespace pages;
 
 namespace {
@@ -139,6 +142,108 @@ TEST_F(PageTest, DataOfTwoMillionPointsAppliesARename) {
     // The item views' text margin on either side of the number, and the grid line.
     const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("1999999")) + margins);
+}
+
+// A set an older control stored beyond today's limits (more groups, more points) goes back exactly
+// as it was, every group of every point, when it or another set is renamed: the page writes back
+// only the sets the user changed, and lays out values anew only when a count changed.
+TEST_F(PageTest, DataSetBeyondTodaysLimitsSurvivesARename) {
+    constexpr int kOlder = 1;
+    const struct {
+        int points, groups, type;
+        bool renameOlder; // else set 0 is renamed while the older set is shown
+    } cases[] = {{5, 17, 1, true}, {5, 20, 1, false}, {10'000'001, 0, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points) + " points, " + std::to_string(c.groups) + " groups");
+        const auto values = static_cast<std::size_t>(c.points) * static_cast<std::size_t>(c.groups);
+        model.SDataName[0] = "first";
+        model.SDataName[kOlder] = "older";
+        model.SDataNumPlotPoints[kOlder] = c.points;
+        model.SDataNumGroups[kOlder] = c.groups;
+        model.SDataType[kOlder] = c.type;
+        model.SDataXData[kOlder].resize(static_cast<std::size_t>(c.points));
+        std::iota(model.SDataXData[kOlder].begin(), model.SDataXData[kOlder].end(), 0.0);
+        model.SDataYData[kOlder].resize(values);
+        std::iota(model.SDataYData[kOlder].begin(), model.SDataYData[kOlder].end(), 0.5);
+        msgbox::ClearShownBoxes();
+        auto page = Open<CSDataPPg>();
+        if (!c.renameOlder) {
+            Type(*page, 285, QStringLiteral("renamed"));
+        }
+        Spin(*page, 360)->setValue(kOlder);
+        EXPECT_EQ(page->Grid()->Cols(), c.groups + 2);
+        if (c.renameOlder) {
+            Type(*page, 285, QStringLiteral("renamed"));
+        }
+        EXPECT_TRUE(page->Apply());
+        EXPECT_TRUE(msgbox::ShownBoxes().empty());
+        EXPECT_EQ(model.SDataName[0], c.renameOlder ? "first" : "renamed");
+        EXPECT_EQ(model.SDataName[kOlder], c.renameOlder ? "renamed" : "older");
+        EXPECT_EQ(model.SDataNumPlotPoints[kOlder], c.points);
+        EXPECT_EQ(model.SDataNumGroups[kOlder], c.groups);
+        const chart::DoubleArray& x = model.SDataXData[kOlder];
+        const chart::DoubleArray& y = model.SDataYData[kOlder];
+        ASSERT_EQ(x.size(), static_cast<std::size_t>(c.points));
+        ASSERT_EQ(y.size(), values);
+        EXPECT_EQ(std::adjacent_find(x.begin(), x.end(), [](double a, double b) { return b != a + 1; }),
+                  x.end());
+        EXPECT_EQ(std::adjacent_find(y.begin(), y.end(), [](double a, double b) { return b != a + 1; }),
+                  y.end());
+        if (values > 0) {
+            EXPECT_EQ(y.back(), values - 0.5);
+        }
+    }
+}
+
+// Such a set may shrink on the page, never grow: its counts are the bounds, as they are the
+// control's.
+TEST_F(PageTest, DataCountsBeyondTodaysLimitsMayShrinkNeverGrow) {
+    const struct {
+        const char* groups;
+        bool applies;
+    } cases[] = {{"18", true}, {"21", false}};
+    for (const auto& c : cases) {
+        model.SDataNumPlotPoints[0] = 2;
+        model.SDataNumGroups[0] = 20;
+        model.SDataType[0] = 1;
+        model.SDataXData[0] = {1, 2};
+        model.SDataYData[0].resize(40);
+        std::iota(model.SDataYData[0].begin(), model.SDataYData[0].end(), 0.0);
+        msgbox::ClearShownBoxes();
+        auto page = Open<CSDataPPg>();
+        Type(*page, 260, QString::fromLatin1(c.groups));
+        EXPECT_EQ(page->Apply(), c.applies) << c.groups;
+        EXPECT_EQ(model.SDataNumGroups[0], c.applies ? 18 : 20);
+        if (c.applies) {
+            EXPECT_TRUE(msgbox::ShownBoxes().empty());
+            EXPECT_EQ(model.SDataYData[0][18], 20.0); // point 1, group 0
+        } else {
+            ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+            EXPECT_EQ(msgbox::ShownBoxes()[0].prompt, "Please enter an integer between 1 and 20.");
+        }
+    }
+}
+
+// What the control refuses is told, Apply fails and the page keeps the values to be corrected.
+TEST_F(PageTest, DataRefusedByTheControlIsToldAndNotApplied) {
+    QString containersTold;
+    target.Hooks().reportRefusal = [&](const QString& text) { containersTold = text; };
+    model.SDataXData[1].assign(3'700'000, 0.0); // with 16 groups, 62,900,000 of the chart's values
+    model.SDataNumGroups[1] = 16;
+    CPropertyFrame frame(target);
+    auto* page = static_cast<CSDataPPg*>(frame.Page(PageKind::Data));
+    Type(*page, 260, QStringLiteral("16"));
+    Type(*page, 258, QStringLiteral("100000"));
+    EXPECT_FALSE(frame.ApplyChanges());
+    EXPECT_TRUE(frame.ApplyButton()->isEnabled());
+    EXPECT_EQ(model.SDataNumGroups[0], 1);
+    EXPECT_EQ(rebuilds, 0);
+    ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
+    EXPECT_EQ(msgbox::ShownBoxes()[0].prompt, "Data set 0 was not applied. " + containersTold);
+    EXPECT_NE(containersTold.indexOf("64,000,000"), -1) << containersTold.toStdString();
+    Type(*page, 258, QStringLiteral("1000"));
+    EXPECT_TRUE(frame.ApplyChanges());
+    EXPECT_EQ(model.SDataYData[0].size(), 16'000u);
 }
 
 TEST_F(PageTest, DataGroupKindRaisesTheGroupCount) {

@@ -90,21 +90,36 @@ TEST(DataSetTable, GroupKindNeedsTwoGroups) {
     EXPECT_EQ(t.groups, 5);
 }
 
-// Groups are cut to what a set holds. Points are never cut: what the page lets through it gives
-// whole, and the control refuses a set past its limit whole.
-TEST(DataSetTable, FitCutsTheGroupsToTheLimits) {
+// Values are laid out anew only when the counts changed: a set goes back as it came, also with more
+// groups than a container may put, no groups (a pie) or a Y array its counts do not fill. Counts
+// are never cut: the page lets through only counts the control takes, and the control refuses a
+// set past its limits whole.
+TEST(DataSetTable, FitLaysOutOnlyWhatTheCountsChanged) {
     struct Case {
-        int points, groups, fitPoints, fitGroups;
+        std::size_t x, y;
+        int from, points, groups;
+        std::size_t fitY;
+        int fitPoints, fitGroups;
     };
-    for (const Case& c : {Case{3, 40, 3, 16}, Case{-5, 0, 0, 1}, Case{4, 16, 4, 16}}) {
+    for (const Case& c : {
+             Case{3, 5, 2, 3, 2, 5, 3, 2},      // Y short of its counts
+             Case{3, 60, 20, 3, 20, 60, 3, 20}, // twenty groups
+             Case{3, 0, 0, 3, 0, 0, 3, 0},      // a pie's X values only
+             Case{3, 0, 0, 4, 0, 4, 4, 1},      // new points need a group
+             Case{3, 3, 1, 3, 40, 120, 3, 40},
+             Case{3, 3, 1, -5, 1, 0, 0, 1},
+         }) {
         DataSetTable t;
+        t.x.assign(c.x, 1.0);
+        t.y.assign(c.y, 2.0);
         t.points = c.points;
         t.groups = c.groups;
-        t.FitArrays(1);
-        EXPECT_EQ(t.points, c.fitPoints) << c.points;
-        EXPECT_EQ(t.groups, c.fitGroups) << c.groups;
+        t.FitArrays(c.from);
+        SCOPED_TRACE(std::to_string(c.points) + " points, " + std::to_string(c.groups) + " groups");
+        EXPECT_EQ(t.points, c.fitPoints);
+        EXPECT_EQ(t.groups, c.fitGroups);
         EXPECT_EQ(t.x.size(), static_cast<std::size_t>(c.fitPoints));
-        EXPECT_EQ(t.y.size(), static_cast<std::size_t>(c.fitPoints * c.fitGroups));
+        EXPECT_EQ(t.y.size(), c.fitY);
     }
 }
 
@@ -137,6 +152,10 @@ TEST(DataSetTable, CellTextStoresTheLeadingNumber) {
     EXPECT_EQ(t.y[1], 7);
     t.StoreCellText(1, 1, QStringLiteral("x"), shown);
     EXPECT_EQ(t.x[0], 0);
+    // A Y array stored short of its counts takes them for a cell it lacks.
+    t.groups = 2;
+    EXPECT_TRUE(t.StoreCellText(2, 3, QStringLiteral("9"), shown));
+    EXPECT_EQ(t.y, (chart::DoubleArray{3, 7, 0, 9}));
 }
 
 TEST(DataSetTable, ExportAndImportRoundTrip) {

@@ -224,7 +224,8 @@ TEST_F(ExchangeTargetTest, DataExchangeRefusesASetOutsideTheModel) {
     }
 }
 
-// The page is one more way to put values: a set the chart cannot hold is refused whole and told.
+// The page is one more way to put values: a set the chart cannot hold is refused whole, told to the
+// containers and to the page.
 TEST_F(ExchangeTargetTest, DataSaveBeyondTheChartsValuesIsRefusedAndTold) {
     QString told;
     target.Hooks().reportRefusal = [&told](const QString& text) { told = text; };
@@ -238,7 +239,7 @@ TEST_F(ExchangeTargetTest, DataSaveBeyondTheChartsValuesIsRefusedAndTold) {
     side.l[3] = 16;
     side.x.assign(100'000, 1.0);
     side.y.assign(1'600'000, 2.0);
-    Calls().at(PageKind::Data)(target, &page, side, 1);
+    EXPECT_THROW(Calls().at(PageKind::Data)(target, &page, side, 1), ExchangeRefused);
     EXPECT_EQ(model.SDataXData[0], before);
     EXPECT_EQ(model.SDataNumGroups[0], 1);
     EXPECT_EQ(rebuilds, 0);
