@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QSysInfo>
 
@@ -193,12 +194,35 @@ bool DiskIsFull(const QString& folder) {
            (disk.f_bavail == 0 || disk.f_favail == 0);
 }
 
+// A holder of this machine that is stopped (a signal, a debugger) never lets go by itself: the
+// user must be told it is the cause, or they will look for it at the disk.
+QString StoppedHolder(const QString& lockPath) {
+    const qint64 holder = HolderOf(lockPath);
+    if (holder <= 0)
+        return {};
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(holder));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.read(1024);
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    const char state = close >= 0 && close + 2 < line.size() ? line.at(close + 2) : '?';
+    if (open < 0 || close < open || (state != 'T' && state != 't'))
+        return {};
+    return QStringLiteral("%1 (process %2) is stopped")
+        .arg(QString::fromLocal8Bit(line.mid(open + 1, close - open - 1)))
+        .arg(holder);
+}
+
 // The reason of a failed attempt to take the lock.
 QString WhyNoLock(QLockFile::LockError error, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     switch (error) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("another program kept %1 locked").arg(path);
+    case QLockFile::LockFailedError: {
+        const QString stopped = StoppedHolder(path + QStringLiteral(".lock"));
+        return QStringLiteral("another program kept %1 locked").arg(path) +
+               (stopped.isEmpty() ? QString() : QStringLiteral(": ") + stopped);
+    }
     case QLockFile::PermissionError:
         return QStringLiteral("the folder %1 is read-only").arg(folder);
     case QLockFile::NoError:
@@ -210,47 +234,107 @@ QString WhyNoLock(QLockFile::LockError error, const QString& path) {
     return QStringLiteral("no lock file could be made beside %1").arg(path);
 }
 
-bool TakeLock(QLockFile& lock, const QString& path, QString& failure) {
-    const QString lockPath = path + QStringLiteral(".lock");
-    lock.setStaleLockTime(kStaleLockMs);
-    const QDeadlineTimer deadline(kIniLockWaitMs);
-    const qint64 startedMs = QDateTime::currentMSecsSinceEpoch();
-    QElapsedTimer waited;
-    waited.start();
-    std::optional<WaitNotice> notice;
-    std::optional<WaitTurn> turn;
+// One writer's wait for the lock, one try at a time: a blocking write pauses between the tries, a
+// program's event loop runs between them.
+class LockTaker {
+public:
+    enum class Result { Taken, Waiting, Failed };
+
+    LockTaker(QLockFile& lock, const QString& path, int waitMs, bool showWait)
+        : lock_(lock), path_(path), lockPath_(path + QStringLiteral(".lock")), deadline_(waitMs),
+          startedMs_(QDateTime::currentMSecsSinceEpoch()), showWait_(showWait) {
+        lock_.setStaleLockTime(kStaleLockMs);
+        waited_.start();
+    }
+
+    Result Try() {
+        if (turn_)
+            turn_->Beat();
+        // At the end of its wait a writer tries whoever waits: it fails only on the lock itself.
+        const bool last = deadline_.hasExpired();
+        const bool mayTry = last || (turn_ ? turn_->IsFirst() : !WaitTurn::AnyWaiting(lockPath_));
+        if (mayTry) {
+            if (lock_.tryLock(0))
+                return End(Result::Taken);
+            if (lock_.error() != QLockFile::LockFailedError)
+                return Fail(WhyNoLock(lock_.error(), path_));
+            if (RemoveLockOfAnEndedHolder(lock_, lockPath_))
+                return Try();
+            if (last)
+                return Fail(WhyNoLock(QLockFile::LockFailedError, path_));
+        }
+        if (!notice_ && showWait_)
+            notice_.emplace();
+        if (!turn_ && waited_.elapsed() >= kPatientMs)
+            turn_.emplace(lockPath_, startedMs_);
+        // The first in the queue watches closely: the lock is its own the moment it is free.
+        pauseMs_ = turn_ && mayTry ? 1 : nextPauseMs_;
+        nextPauseMs_ = std::min(nextPauseMs_ * 2, 16);
+        return Result::Waiting;
+    }
+    // How long to pause before the next try.
+    int PauseMs() const { return pauseMs_; }
+    const QString& Failure() const { return failure_; }
+
+private:
+    Result End(Result result) {
+        turn_.reset();
+        notice_.reset();
+        return result;
+    }
+    Result Fail(const QString& why) {
+        failure_ = why;
+        return End(Result::Failed);
+    }
+
+    QLockFile& lock_;
+    QString path_;
+    QString lockPath_;
+    QDeadlineTimer deadline_;
+    qint64 startedMs_;
+    bool showWait_;
+    QElapsedTimer waited_;
+    std::optional<WaitNotice> notice_;
+    std::optional<WaitTurn> turn_;
     // QLockFile's own wait starts at 100 ms and doubles: writers that take turns quickly would
     // starve the one that sleeps.
-    int pauseMs = 1;
+    int pauseMs_ = 1;
+    int nextPauseMs_ = 1;
+    QString failure_;
+};
+
+bool TakeLock(QLockFile& lock, const QString& path, QString& failure) {
+    LockTaker taker(lock, path, kIniLockWaitMs, true);
     for (;;) {
-        if (turn)
-            turn->Beat();
-        // At the end of its wait a writer tries whoever waits: it fails only on the lock itself.
-        const bool last = deadline.hasExpired();
-        const bool mayTry = last || (turn ? turn->IsFirst() : !WaitTurn::AnyWaiting(lockPath));
-        if (mayTry) {
-            if (lock.tryLock(0))
-                return true;
-            if (lock.error() != QLockFile::LockFailedError) {
-                failure = WhyNoLock(lock.error(), path);
-                return false;
-            }
-            if (RemoveLockOfAnEndedHolder(lock, lockPath))
-                continue;
-            if (last) {
-                failure = WhyNoLock(QLockFile::LockFailedError, path);
-                return false;
-            }
+        switch (taker.Try()) {
+        case LockTaker::Result::Taken:
+            return true;
+        case LockTaker::Result::Failed:
+            failure = taker.Failure();
+            return false;
+        case LockTaker::Result::Waiting:
+            std::this_thread::sleep_for(std::chrono::milliseconds(taker.PauseMs()));
+            break;
         }
-        if (!notice)
-            notice.emplace();
-        if (!turn && waited.elapsed() >= kPatientMs)
-            turn.emplace(lockPath, startedMs);
-        // The first in the queue watches closely: the lock is its own the moment it is free.
-        const bool next = turn && mayTry;
-        std::this_thread::sleep_for(std::chrono::milliseconds(next ? 1 : pauseMs));
-        pauseMs = std::min(pauseMs * 2, 16);
     }
+}
+
+bool MakeFolderOf(const QString& path, QString& failure) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QDir().mkpath(folder))
+        return true;
+    failure = QStringLiteral("the folder %1 could not be made").arg(folder);
+    return false;
+}
+
+// The files whose lock an IniLockWait of this process holds: their edits take it no second time.
+QSet<QString>& HeldHere() {
+    static QSet<QString> held;
+    return held;
+}
+
+QString HeldName(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
 }
 
 } // namespace
@@ -280,13 +364,10 @@ bool EditIniFile(const QString& path, const std::function<bool(IniDocument&)>& e
                  const std::function<void(const IniDocument&)>& written, QString* failure) {
     QString why;
     const bool done = [&] {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder)) {
-            why = QStringLiteral("the folder %1 could not be made").arg(folder);
+        if (!MakeFolderOf(path, why))
             return false;
-        }
         QLockFile lock(path + QStringLiteral(".lock"));
-        if (!TakeLock(lock, path, why))
+        if (!HeldHere().contains(HeldName(path)) && !TakeLock(lock, path, why))
             return false;
         std::optional<IniDocument> doc = ReadIniFile(path);
         if (!doc) {
@@ -299,6 +380,7 @@ bool EditIniFile(const QString& path, const std::function<bool(IniDocument&)>& e
             return true;
         files::AtomicFile file(path);
         if (!(file.Open() && file.Write(doc->Serialize()) && file.Commit())) {
+            const QString folder = QFileInfo(path).absolutePath();
             why = QFileInfo(folder).isWritable()
                       ? QStringLiteral("%1 could not be written (%2)").arg(path, file.ErrorString())
                       : QStringLiteral("the folder %1 is read-only").arg(folder);
@@ -311,6 +393,66 @@ bool EditIniFile(const QString& path, const std::function<bool(IniDocument&)>& e
     if (!done && failure)
         *failure = why;
     return done;
+}
+
+struct IniLockWait::Impl {
+    Impl(const QString& path, int waitMs, bool showWait)
+        : path(path), lock(path + QStringLiteral(".lock")), waitMs(waitMs), showWait(showWait) {}
+
+    QString path;
+    QLockFile lock;
+    int waitMs;
+    bool showWait;
+    std::optional<LockTaker> taker;
+    State state = State::Waiting;
+    QString failure;
+};
+
+IniLockWait::IniLockWait(const QString& path, int waitMs, bool showWait)
+    : impl_(std::make_unique<Impl>(path, waitMs, showWait)) {}
+
+IniLockWait::~IniLockWait() {
+    if (impl_->state == State::Held)
+        HeldHere().remove(HeldName(impl_->path));
+}
+
+IniLockWait::State IniLockWait::Try() {
+    Impl& d = *impl_;
+    if (d.state != State::Waiting)
+        return d.state;
+    if (!d.taker) {
+        if (HeldHere().contains(HeldName(d.path))) {
+            d.failure = QStringLiteral("%1 is being changed by this program already").arg(d.path);
+            return d.state = State::Failed;
+        }
+        if (!MakeFolderOf(d.path, d.failure))
+            return d.state = State::Failed;
+        d.taker.emplace(d.lock, d.path, d.waitMs, d.showWait);
+    }
+    switch (d.taker->Try()) {
+    case LockTaker::Result::Taken:
+        HeldHere().insert(HeldName(d.path));
+        d.state = State::Held;
+        break;
+    case LockTaker::Result::Failed:
+        d.failure = d.taker->Failure();
+        d.state = State::Failed;
+        break;
+    case LockTaker::Result::Waiting:
+        return State::Waiting;
+    }
+    d.taker.reset();
+    return d.state;
+}
+
+IniLockWait::State IniLockWait::Finish() {
+    while (Try() == State::Waiting)
+        std::this_thread::sleep_for(std::chrono::milliseconds(impl_->taker->PauseMs()));
+    return impl_->state;
+}
+
+const QString& IniLockWait::Failure() const {
+    return impl_->failure;
 }
 
 } // namespace settings

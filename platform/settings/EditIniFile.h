@@ -10,11 +10,12 @@
 // by its parent yet. A holder that is stopped keeps its lock. Writers that have waited a while
 // take the lock in the order they began to wait, so a steady stream of quick writers cannot starve
 // one of them; a waiter holds nothing, so one that stops moving on (stopped, killed) is passed by
-// within a quarter of a second.
+// within a quarter of a second. A failure for a holder that is stopped says so, naming it.
 
 #include "IniDocument.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QString>
 
@@ -37,6 +38,33 @@ std::optional<IniDocument> ReadIniFile(const QString& path);
 // nothing else (files::RemoveInterruptedSaves).
 bool EditIniFile(const QString& path, const std::function<bool(IniDocument&)>& edit,
                  const std::function<void(const IniDocument&)>& written = {}, QString* failure = nullptr);
+
+// A wait for the lock of a shared INI file taken one try at a time, so that a program's event loop
+// runs while it waits: the window neither freezes nor goes blank. It queues and gives up as a
+// blocking write does. While it holds the lock, every EditIniFile of that file in this process
+// runs under it without taking it again; the lock is let go when the object ends.
+class IniLockWait {
+public:
+    enum class State { Waiting, Held, Failed };
+
+    // `showWait`: the wait observer hears of this wait, so the wait pointer shows.
+    explicit IniLockWait(const QString& path, int waitMs = kIniLockWaitMs, bool showWait = true);
+    ~IniLockWait();
+    IniLockWait(const IniLockWait&) = delete;
+    IniLockWait& operator=(const IniLockWait&) = delete;
+
+    // One try, without a pause. A waiter keeps its place in the queue while it tries again every
+    // few tens of milliseconds.
+    State Try();
+    // Tries until the lock is held or the wait has failed, pausing between the tries.
+    State Finish();
+    // Why the wait failed, naming the file or its folder.
+    const QString& Failure() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // Called with true when a writer of this process starts to wait for a lock another holds, and
 // with false when the wait ends: a program shows its wait pointer. One observer per process.

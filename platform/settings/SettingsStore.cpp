@@ -3,11 +3,15 @@
 #include "EditIniFile.h"
 #include "IniDocument.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -98,7 +102,7 @@ void Remember(const QString& path, const FileVersion& version, std::shared_ptr<c
 // The file as it is now, so a file rewritten by the planning suite or another copy of the
 // program, or a changed XDG_CONFIG_HOME, is seen at once; a file that is absent or cannot be read
 // is empty.
-std::shared_ptr<const IniDocument> Load(const QString& path) {
+std::shared_ptr<const IniDocument> LoadFile(const QString& path) {
     const std::optional<FileVersion> version = VersionOf(path);
     if (!version)
         return std::make_shared<IniDocument>();
@@ -114,16 +118,148 @@ std::shared_ptr<const IniDocument> Load(const QString& path) {
     return doc;
 }
 
+using Edit = std::function<bool(IniDocument&)>;
+
+// Writes made while their file's lock was busy, kept in the order they were made until the lock
+// is free. Reads see them at once: this process goes on as if they were written.
+struct KeptFile {
+    QString path;
+    std::vector<Edit> edits;
+    std::unique_ptr<IniLockWait> wait; // none between a failed wait and the next
+    QDeadlineTimer nextWait;
+    bool failureTold = false; // the later waits are quiet
+};
+
+struct Keeping {
+    bool on = false;
+    int waitMs = kIniLockWaitMs;
+    std::function<void(const QString&)> told;
+    std::vector<KeptFile> files;
+    bool stepping = false;
+};
+
+// How often a kept write tries its lock, within the beat that keeps its place in the queue; and
+// how long it pauses after a wait that failed, before it queues again.
+constexpr int kKeptStepMs = 10;
+constexpr int kKeptRetryMs = 1000;
+
+Keeping& Kept() {
+    static Keeping keeping;
+    return keeping;
+}
+
+KeptFile* KeptFor(const QString& path) {
+    for (KeptFile& kept : Kept().files) {
+        if (kept.path == path)
+            return &kept;
+    }
+    return nullptr;
+}
+
+bool ApplyAll(const std::vector<Edit>& edits, IniDocument& doc) {
+    bool changed = false;
+    for (const Edit& edit : edits)
+        changed = edit(doc) || changed;
+    return changed;
+}
+
+std::shared_ptr<const IniDocument> Load(const QString& path) {
+    std::shared_ptr<const IniDocument> doc = LoadFile(path);
+    const KeptFile* kept = KeptFor(path);
+    if (kept == nullptr)
+        return doc;
+    auto withKept = std::make_shared<IniDocument>(*doc);
+    ApplyAll(kept->edits, *withKept);
+    return withKept;
+}
+
+// Writes the file's kept edits under the lock its wait holds; false with `failure` when they stay.
+bool WriteKept(KeptFile& kept, QString& failure) {
+    const auto remember = [&kept](const IniDocument& doc) {
+        if (const std::optional<FileVersion> version = VersionOf(kept.path))
+            Remember(kept.path, *version, std::make_shared<const IniDocument>(doc));
+    };
+    const bool written = EditIniFile(
+        kept.path, [&kept](IniDocument& doc) { return ApplyAll(kept.edits, doc); }, remember, &failure);
+    kept.wait.reset();
+    return written;
+}
+
+void ScheduleStep();
+
+// One try of every kept file's wait. Failures are told once each try has been made, when the
+// list of kept files is consistent again: telling may run the event loop.
+void Step() {
+    Keeping& keeping = Kept();
+    if (keeping.stepping)
+        return;
+    keeping.stepping = true;
+    QStringList failures;
+    for (auto kept = keeping.files.begin(); kept != keeping.files.end();) {
+        if (!kept->wait && kept->nextWait.hasExpired())
+            kept->wait = std::make_unique<IniLockWait>(kept->path, keeping.waitMs, !kept->failureTold);
+        QString failure;
+        const IniLockWait::State state = kept->wait ? kept->wait->Try() : IniLockWait::State::Waiting;
+        if (state == IniLockWait::State::Held && WriteKept(*kept, failure)) {
+            kept = keeping.files.erase(kept);
+            continue;
+        }
+        if (state == IniLockWait::State::Failed)
+            failure = kept->wait->Failure();
+        if (!failure.isEmpty()) {
+            kept->wait.reset();
+            kept->nextWait = QDeadlineTimer(kKeptRetryMs);
+            if (!kept->failureTold)
+                failures << failure;
+            kept->failureTold = true;
+        }
+        ++kept;
+    }
+    keeping.stepping = false;
+    if (!keeping.files.empty())
+        ScheduleStep();
+    for (const QString& failure : failures) {
+        if (keeping.told)
+            keeping.told(failure);
+    }
+}
+
+void ScheduleStep() {
+    QTimer::singleShot(kKeptStepMs, Qt::PreciseTimer, [] { Step(); });
+}
+
 // Applies an edit to the application's stored settings, as they are under the lock every writer
-// takes, and stores them when the edit changed something.
-template <typename Edit> bool ChangeStored(const QString& application, Edit edit, QString* failure) {
+// takes, and stores them when the edit changed something. While writes are kept, one whose file
+// is busy, or has writes kept before it, joins that file's kept writes.
+bool ChangeStored(const QString& application, const Edit& edit, QString* failure) {
     const QString path = SettingsFilePath(application);
     // Remembered while the lock still keeps other writers from replacing the file.
     const auto remember = [&path](const IniDocument& doc) {
         if (const std::optional<FileVersion> version = VersionOf(path))
             Remember(path, *version, std::make_shared<const IniDocument>(doc));
     };
-    return EditIniFile(path, edit, remember, failure);
+    Keeping& keeping = Kept();
+    if (!keeping.on)
+        return EditIniFile(path, edit, remember, failure);
+    if (KeptFor(path) != nullptr) {
+        KeptFor(path)->edits.push_back(edit);
+        return true;
+    }
+    auto wait = std::make_unique<IniLockWait>(path, keeping.waitMs);
+    switch (wait->Try()) {
+    case IniLockWait::State::Held:
+        return EditIniFile(path, edit, remember, failure);
+    case IniLockWait::State::Failed:
+        if (failure)
+            *failure = wait->Failure();
+        return false;
+    case IniLockWait::State::Waiting:
+        break;
+    }
+    keeping.files.push_back(KeptFile{path, {edit}, std::move(wait), QDeadlineTimer(0), false});
+    if (keeping.files.size() == 1 && !keeping.stepping)
+        ScheduleStep();
+    return true;
 }
 
 } // namespace
@@ -174,7 +310,8 @@ bool SaveSettings(const QString& application, const QString& section, const Keys
     }
     return ChangeStored(
         application,
-        [&](IniDocument& doc) {
+        // Kept by value: a kept write runs after the caller has returned.
+        [section, keysAndValues](IniDocument& doc) {
             doc.Set(section, keysAndValues);
             return true;
         },
@@ -186,7 +323,34 @@ bool DeleteSetting(const QString& application, const QString& section, const QSt
         return Unusable(application, section, failure);
     }
     return ChangeStored(
-        application, [&](IniDocument& doc) { return doc.Remove(section, key); }, failure);
+        application, [section, key](IniDocument& doc) { return doc.Remove(section, key); }, failure);
+}
+
+void KeepWritesWhileLocked(std::function<void(const QString& failure)> told, int waitMs) {
+    Kept().on = true;
+    Kept().waitMs = waitMs;
+    Kept().told = std::move(told);
+}
+
+QStringList WriteKeptWrites() {
+    Keeping& keeping = Kept();
+    keeping.on = false;
+    QStringList failures;
+    for (KeptFile& kept : keeping.files) {
+        // A wait still in its first round goes on; after a failure told, the end waits anew, as
+        // the end's own writes do.
+        if (!kept.wait || kept.failureTold)
+            kept.wait = std::make_unique<IniLockWait>(kept.path);
+        QString failure;
+        if (kept.wait->Finish() != IniLockWait::State::Held)
+            failure = kept.wait->Failure();
+        else
+            WriteKept(kept, failure);
+        if (!failure.isEmpty())
+            failures << failure;
+    }
+    keeping.files.clear();
+    return failures;
 }
 
 } // namespace settings

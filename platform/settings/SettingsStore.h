@@ -5,13 +5,17 @@
 // reader read them (IniDocument). Values are always text; whoever stores a number decides its
 // text form. Every write replaces the file whole or not at all, under the lock that other copies
 // of the program take too (EditIniFile), so writers of the same file never lose each other's keys;
-// a write that cannot take the lock in a few seconds fails.
+// a write that cannot take the lock in a few seconds fails, unless the program has it kept.
 
+#include "EditIniFile.h"
 #include "IniDocument.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace settings {
 
@@ -43,5 +47,16 @@ bool SaveSettings(const QString& application, const QString& section, const Keys
 // absent key is not a failure.
 bool DeleteSetting(const QString& application, const QString& section, const QString& key,
                    QString* failure = nullptr);
+
+// From now on a write whose file another program holds locked does not wait: it is kept in this
+// process, read back at once as written, and written as soon as the lock is free, with the writes
+// made to that file after it, in the order they were made (the event loop must run). Such a write
+// reports success. `told` hears, once per file, why its writes could not be written within
+// `waitMs` (the wait pointer shows until then); they are tried again, quietly, after that.
+void KeepWritesWhileLocked(std::function<void(const QString& failure)> told, int waitMs = kIniLockWaitMs);
+
+// Ends the keeping and writes what is kept, each file waiting for its lock as any write does.
+// What could not be written is lost: the failures say why, naming each file.
+QStringList WriteKeptWrites();
 
 } // namespace settings

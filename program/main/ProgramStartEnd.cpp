@@ -18,6 +18,7 @@
 #include "RLogClass.h"
 #include "RtfWriter.h"
 #include "SettingsSaves.h"
+#include "SettingsStore.h"
 #include "SizeText.h"
 #include "TempLogFile.h"
 #include "TempLogJoin.h"
@@ -74,6 +75,18 @@ std::optional<double> Number(const QString& text) {
     return numtext::StrictNumber(text.toStdString());
 }
 
+// A save that waits for a lock another copy of the program holds (stopped in a debugger, say)
+// holds up neither the start nor the window: it is kept and written once the lock is free.
+void KeepSavesWhileLocked() {
+    settings::KeepWritesWhileLocked([](const QString& why) {
+        msgbox::MsgBox(
+            QStringLiteral("The settings are not saved yet: %1. This copy of the program saves them "
+                           "as soon as the file is free, and tries again when it ends.")
+                .arg(why),
+            msgbox::vbExclamation | msgbox::vbOKOnly, QString(), MainForm::Instance());
+    });
+}
+
 } // namespace
 
 ProgramStartEnd::ProgramStartEnd(MainForm& form, MainInputPanel& inputs)
@@ -94,6 +107,7 @@ Registry& ProgramStartEnd::registry() {
 void ProgramStartEnd::Load() {
     ResetAutoSaveReports();
     ShowWaitWhileSettingsLocked();
+    KeepSavesWhileLocked();
     SetHelpFile(&form_);
     MeasuredData.assign(1, MeasuredRecord());
     program::ShowMeasuredData = 0;
@@ -393,6 +407,8 @@ void ProgramStartEnd::Unload() {
     reg.SetSection(QString::fromLatin1(kSection));
     if (!reg.RegSaveAll(values))
         failures << reg.LastSaveFailure();
+    // Saves still waiting for a lock, the end's among them, are written now or told lost.
+    failures << settings::WriteKeptWrites();
     TellSettingsNotSaved(failures, &form_);
     ProgramEnd()();
 }

@@ -18,13 +18,14 @@ int main(int argc, char** argv) {
     memory::KeepPaintThreads();
     QApplication::setApplicationName(QStringLiteral("Tarvek"));
     msgbox::SetProgramTitle(program::Title());
-    // The graph windows create the chart control by ProgID: it must lead to the one shipped here.
-    PrepareChartControl(QCoreApplication::applicationDirPath());
     int result = 0;
     {
         MainForm form;
         form.Form_Load();
         form.show();
+        // The graph windows create the chart control by ProgID: it must lead to the one shipped
+        // here. The window shows first: another copy may hold the class store locked.
+        PrepareChartControlWhileRunning(QCoreApplication::applicationDirPath(), &form);
         result = QApplication::exec();
     }
     FrmPrintOut::Destroy();

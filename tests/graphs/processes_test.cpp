@@ -1,10 +1,12 @@
 // The program's start, its settings saves and the archive as real processes over a settings folder
 // of their own: a copy whose config folder cannot be written still draws its charts and tells each
-// save it lost, a registration killed midway is completed at the next start, and an archive another
-// copy holds busy is tried again by the next action. The test executable starts itself as the copies.
+// save it lost, a registration killed midway is completed at the next start, a start while a
+// stopped copy holds the locks shows its window at once, and an archive another copy holds busy is
+// tried again by the next action. The test executable starts itself as the copies.
 
 #include "ClassStore.h"
 #include "ComLoader.h"
+#include "EditIniFile.h"
 #include "frmInfoScreen.h"
 #include "GraphForm.h"
 #include "GraphFormRegistration.h"
@@ -13,6 +15,7 @@
 #include "MainForm.h"
 #include "MessageBox.h"
 #include "ProgramState.h"
+#include "SettingsStore.h"
 #include "WriteFaults.h"
 
 #include <csignal>
@@ -21,12 +24,16 @@
 #include <iostream>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +101,21 @@ int HoldArchive(const QString& path) {
     std::string line;
     std::getline(std::cin, line);
     return 0;
+}
+
+// Another copy that holds the locks of the given shared files until it is killed: the test stops it
+// as a debugger or a suspended desktop does.
+int HoldLocks(const QStringList& files) {
+    std::vector<std::unique_ptr<settings::IniLockWait>> held;
+    for (const QString& file : files) {
+        held.push_back(std::make_unique<settings::IniLockWait>(file));
+        if (held.back()->Finish() != settings::IniLockWait::State::Held)
+            return 1;
+    }
+    std::printf("holding\n");
+    std::fflush(stdout);
+    for (;;)
+        pause();
 }
 
 struct Copy {
@@ -178,6 +200,84 @@ TEST(ChartRegistration, ARegistrationKilledMidwayIsCompletedAtTheNextStart) {
         EXPECT_EQ(automation::InprocServerPath(page), library) << page;
 }
 
+// A copy of the program stopped while it holds the settings file's and the class store's locks
+// holds up neither the start nor the window: the window shows with its inputs while the wait
+// pointer shows, the event loop keeps turning, and the stopped copy's locks are left alone. Once
+// that copy has ended, the start's saves and the control's registration land without a word.
+TEST(StartWhileLocked, TheWindowShowsAtOnceAndTheSavesLandOnceTheLocksAreFree) {
+    testsupport::TemporaryHome home;
+    const QString settingsFile = settings::SettingsFilePath(program::Title());
+    const QString store = QString::fromStdString(automation::ClassStorePath());
+    // Killed by its QProcess at the latest, stopped or not.
+    Copy holder({QStringLiteral("lock"), settingsFile, store});
+    ASSERT_TRUE(holder.process.waitForReadyRead(30000));
+    ASSERT_EQ(::kill(pid_t(holder.process.processId()), SIGSTOP), 0);
+    QStringList told;
+    msgbox::SetTestAnswerer([&told](const msgbox::ShownBox& box) {
+        if (box.prompt.startsWith(QLatin1String("The ")))
+            told << box.prompt;
+        return box.prompt == QLatin1String("Retain Output Log?") ? msgbox::vbNo : msgbox::vbOK;
+    });
+    const auto runFor = [](int ms, const std::function<bool()>& done) {
+        QElapsedTimer ran;
+        ran.start();
+        while (!done() && ran.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    };
+
+    QElapsedTimer took;
+    took.start();
+    MainForm form;
+    form.Form_Load();
+    form.show();
+    PrepareChartControlWhileRunning(QCoreApplication::applicationDirPath(), &form);
+    const qint64 startMs = took.elapsed();
+    qint64 longestTurnMs = 0;
+    QElapsedTimer turn;
+    turn.start();
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { longestTurnMs = std::max(longestTurnMs, turn.restart()); });
+    ticks.start(10);
+    runFor(1000, [] { return false; });
+    ticks.stop();
+    std::printf(
+        "[ timing ] start %lld ms; the longest turn of the event loop while the saves waited %lld ms\n",
+        static_cast<long long>(startMs), static_cast<long long>(longestTurnMs));
+    // One wait for a lock is five seconds.
+    EXPECT_LT(startMs, settings::kIniLockWaitMs);
+    EXPECT_LT(longestTurnMs, settings::kIniLockWaitMs / 2);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_FALSE(QFileInfo::exists(settingsFile));
+    EXPECT_FALSE(QFileInfo::exists(store));
+    EXPECT_EQ(settings::GetSetting(program::Title(), QStringLiteral("Loss_FieldStrength"),
+                                   QStringLiteral("TempLogName"))
+                  .toStdString(),
+              program::TempLogName.toStdString())
+        << "read back as saved";
+    std::string classId;
+    EXPECT_EQ(automation::CLSIDFromProgID("ZENT.ZENTCtrl.1", classId), automation::S_OK) << "in this run";
+
+    ASSERT_EQ(::kill(pid_t(holder.process.processId()), SIGKILL), 0);
+    const auto stored = [](const QString& file, const QString& section, const QString& key) {
+        const std::optional<settings::IniDocument> doc = settings::ReadIniFile(file);
+        return doc ? doc->Value(section, key).value_or(QString()) : QString();
+    };
+    EXPECT_TRUE(runFor(10000, [&] {
+        return !program::TempLogName.isEmpty() &&
+               stored(settingsFile, QStringLiteral("Loss_FieldStrength"), QStringLiteral("TempLogName")) ==
+                   program::TempLogName &&
+               stored(store, QStringLiteral("ProgID"), QStringLiteral("ZENT.ZENTCtrl.1\\CLSID")) ==
+                   QString::fromStdString(classId);
+    }));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    form.close();
+    EXPECT_EQ(told.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 TEST(ArchiveAction, ABusyArchiveIsTriedAgainWithoutAskingForTheFile) {
     testsupport::TemporaryHome home;
     const QString path = home.filePath(QStringLiteral("runs.db"));
@@ -241,6 +341,12 @@ int main(int argc, char** argv) {
             return RegisterAndDie();
         if (mode == "hold" && argc > 3)
             return HoldArchive(QString::fromLocal8Bit(argv[3]));
+        if (mode == "lock") {
+            QStringList files;
+            for (int i = 3; i < argc; ++i)
+                files << QString::fromLocal8Bit(argv[i]);
+            return HoldLocks(files);
+        }
         return 2;
     }
     testsupport::TemporaryHome home(testsupport::TemporaryHome::SettingsAndTemp);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -578,6 +579,52 @@ TEST_F(SettingsStoreTest, ACopyThatStopsMovingOnBlocksNoOtherCopy) {
         ASSERT_TRUE(settings::DeleteSetting("App", "S", "next0") &&
                     settings::DeleteSetting("App", "S", "frozen0"));
     }
+}
+
+// While a copy stopped in its save holds the lock, the writes of a program that keeps them do not
+// wait: they read back at once and leave the stopped copy's lock and the file alone; the failure is
+// told once, naming the stopped copy; once that copy has ended, the writes land in the order they
+// were made, without a second word.
+TEST_F(SettingsStoreTest, WritesKeptWhileAStoppedCopyHoldsTheLockLandOnceItHasEnded) {
+    int argc = 1;
+    char name[] = "settings_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    ASSERT_TRUE(settings::SaveSetting("App", "S", "Old", "gone"));
+    const QByteArray before = Text("App");
+    SavingCopy holder({"interrupted", FileOf("App").toStdString()});
+    ASSERT_EQ(holder.Said(true), "ready");
+    ASSERT_EQ(kill(holder.Pid(), SIGSTOP), 0);
+    QStringList told;
+    settings::KeepWritesWhileLocked([&told](const QString& why) { told << why; }, 300);
+
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(settings::SaveSetting("App", "S", "K", "first"));
+    EXPECT_TRUE(settings::DeleteSetting("App", "S", "Old"));
+    EXPECT_TRUE(settings::SaveSetting("App", "S", "K", "second"));
+    EXPECT_LT(took.elapsed(), settings::kIniLockWaitMs / 2) << "the writes waited for the lock";
+    EXPECT_EQ(settings::GetSetting("App", "S", "K"), "second");
+    EXPECT_EQ(settings::GetSetting("App", "S", "Old"), "");
+
+    const auto runUntil = [](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&told] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, QStringList{QString("another program kept %1 locked: ini_writer (process %2) is stopped")
+                                    .arg(FileOf("App"))
+                                    .arg(holder.Pid())});
+    EXPECT_EQ(Text("App"), before);
+    EXPECT_TRUE(QFileInfo::exists(FileOf("App") + ".lock")) << "the stopped copy keeps its lock";
+
+    ASSERT_EQ(kill(holder.Pid(), SIGKILL), 0); // ended, not collected yet
+    EXPECT_TRUE(runUntil([this] { return Text("App") == "[S]\nK=second\n"; })) << Text("App").toStdString();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(settings::WriteKeptWrites(), QStringList{});
 }
 
 } // namespace

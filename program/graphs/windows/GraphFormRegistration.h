@@ -18,3 +18,11 @@ QString EnsureChartControl(const QString& folder);
 
 // EnsureChartControl at the program's start, telling the user what failed.
 void PrepareChartControl(const QString& folder);
+
+class QWidget;
+
+// PrepareChartControl once the event loop runs, without freezing the program while another
+// program holds the class store locked: the control is then registered for this run at once, so
+// the charts work, and into the store once the lock is free. The wait pointer shows while it
+// waits; `owner` is told when the store stays locked past a writer's wait, naming the cause.
+void PrepareChartControlWhileRunning(const QString& folder, QWidget* owner);
