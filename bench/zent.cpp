@@ -1,18 +1,25 @@
 // The chart control as a graph window drives it: property puts and data-set definitions by
 // dispatch id, then a rebuild and a draw of 13 curves of 3,001 points at 1280 x 800; and the save
-// and load of a chart file of 500,000 points x 10 groups, with their peak memory; and the opening
-// of the Data page on a set of 1,000,000 points, with its peak memory.
+// and load of a chart file of 500,000 points x 10 groups, with their peak memory; the opening of
+// the Data page on a set of 1,000,000 points, with its peak memory; and the print to PDF of large
+// group charts, with the memory the check before printing allows for it and what it took.
 
 #include "ContainerCalls.h"
 #include "CPropertyPage.h"
 #include "CZENTCtrl.h"
+#include "engine/PrintLayout.h"
+#include "engine/PrintMemory.h"
 #include "PageFactory.h"
 #include "ProcessMemory.h"
+
+#include <MessageBox.h>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <malloc.h>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -156,5 +163,71 @@ void BM_OpenDataPage(benchmark::State& state) {
     ReportPeak(state, before);
 }
 BENCHMARK(BM_OpenDataPage)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// What the check before printing allows for the control's page on the printer, as the print
+// places it (the whole printable area).
+double PrintEstimateMiB(CZENTCtrl& control, const QPrinter& printer) {
+    const QSizeF size(control.width(), control.height());
+    const QRectF paper(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QTransform transform =
+        kestran::PrintTransform(kestran::PrintTarget({}, paper, size, printer.resolution()), size);
+    std::size_t bytes = 0;
+    kestran::PrintMemoryBytes(control.Model().PageHandle, kestran::RenderOptions{false, false, true},
+                              transform, false, bytes);
+    return static_cast<double>(bytes) / benchmem::kMiB;
+}
+
+// PrintGraph to a PDF file of set 0 as a group chart of `points` x 16 groups, drawn whole (the scale
+// holds every bar and line): group bars (0), stacked bars (2) or stacked lines (5). estimate_MiB is
+// what the print checks is there; peak_MiB the resident memory it took; the smallest address
+// space it prints in lies just above the estimate (measured once under `ulimit -v`: 559 MB for
+// 200,000 bars, 1,072 MB for 250,000 stacked bars, 32 MB for 1,000,000 stacked lines).
+void BM_PrintLargeChart(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const auto type = static_cast<std::int32_t>(state.range(1));
+    const std::int16_t groups = 16;
+    QTemporaryDir dir;
+    CZENTCtrl control;
+    control.resize(640, 480);
+    DefineChart(control, points, groups);
+    chart::CChartModel& m = control.Model();
+    m.SDataType[0] = 1;
+    m.GPlotType[0] = type;
+    const double stacks = type == 0 ? 1.0 : groups;
+    const double scales[2][3] = {{-1.0, points + 1.0, points / 10.0}, {-stacks, stacks, stacks / 5}};
+    for (int axis = 0; axis < 2; ++axis) {
+        testsupport::SetAxisRange(control, axis, scales[axis][0], scales[axis][1]);
+        testsupport::SetAxisInterval(control, axis, scales[axis][2]);
+    }
+    control.UpdateGraph();
+    control.grab();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    printer.setOutputFileName(path);
+    EngineSetPrinter(&printer);
+    // A refused print is told in a box that nobody would close.
+    msgbox::SetTestAnswerer([](const msgbox::ShownBox&) { return msgbox::vbOK; });
+    state.counters["estimate_MiB"] = PrintEstimateMiB(control, printer);
+    malloc_trim(0);
+    const double before = benchmem::ResidentBytes();
+    benchmem::ResetPeak();
+    for (auto _ : state) {
+        control.Invoke(78, InvokeKind::Method, {}, nullptr);
+    }
+    ReportPeak(state, before);
+    msgbox::SetTestAnswerer(nullptr);
+    EngineSetPrinter(nullptr);
+    state.counters["pdf_MiB"] = static_cast<double>(QFileInfo(path).size()) / benchmem::kMiB;
+    if (!QFileInfo::exists(path)) {
+        state.SkipWithError("the chart was not printed");
+    }
+}
+BENCHMARK(BM_PrintLargeChart)
+    ->Args({200'000, 0})
+    ->Args({250'000, 2})
+    ->Args({1'000'000, 5})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

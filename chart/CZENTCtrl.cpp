@@ -36,7 +36,8 @@ CZENTCtrl::CZENTCtrl(QWidget* parent) : QWidget(parent) {
                                                 [this] { ShowPropertyFrame(); });
     output_ = std::make_unique<zent::ChartOutput>(
         *this, *holder_, *view_,
-        chart::ChartFileHooks{[this] { RebuildGraph(); }, [this] { RefreshOpenPages(); }});
+        zent::ChartFileLoaded{[this] { RebuildGraph(); }, [this] { return RefreshOpenPages(); },
+                              [this](const QString& text) { FireError(kOutOfMemoryError, text); }});
     persistence_ = std::make_unique<zent::ControlPersistence>(*this, Model(), *events_);
     parts_ = std::make_unique<zent::ControlParts>(
         zent::ControlParts{Model(), *view_, *mouse_, *output_,
@@ -199,13 +200,15 @@ std::weak_ptr<pages::CPageExchangeTarget> CZENTCtrl::PageTargetRef() const {
     return std::shared_ptr<pages::CPageExchangeTarget>(pageTarget_);
 }
 
-void CZENTCtrl::RefreshOpenPages() {
+QStringList CZENTCtrl::RefreshOpenPages() {
+    QStringList notShown;
     if (pageTarget_) {
-        pageTarget_->RefreshOpenPages();
+        notShown = pageTarget_->RefreshOpenPages();
     }
     if (refreshPages_) {
         refreshPages_();
     }
+    return notShown;
 }
 
 void CZENTCtrl::SetPropertyFrameHook(std::function<void(CZENTCtrl&)> hook) {

@@ -70,7 +70,8 @@ public:
     // --- Drawing ----------------------------------------------------------------------------
     void RebuildGraph() { view_->RebuildGraph(); }
     void OnDrawMetafile(QPainter& painter, const QRect& bounds) { view_->DrawInto(painter, bounds); }
-    void RefreshOpenPages();
+    // The captions of the open pages there was not enough memory to refresh.
+    QStringList RefreshOpenPages();
     // What property pages made for this control trade their values through.
     pages::CPageExchangeTarget& PageTarget();
     // The same target for a page that may outlive this control: it expires when the control goes.

@@ -14,9 +14,8 @@
 
 namespace zent {
 
-ChartOutput::ChartOutput(QWidget& widget, CGraphHolder& holder, const ChartView& view,
-                         chart::ChartFileHooks hooks)
-    : widget_(widget), holder_(holder), view_(view), hooks_(std::move(hooks)) {}
+ChartOutput::ChartOutput(QWidget& widget, CGraphHolder& holder, const ChartView& view, ChartFileLoaded loaded)
+    : widget_(widget), holder_(holder), view_(view), loaded_(std::move(loaded)) {}
 
 bool ChartOutput::SavePageMeta(int type, const QString& fileName) {
     BindEngine();
@@ -69,9 +68,26 @@ void ChartOutput::PrinterSetup() {
     EnginePrinterSetup(nullptr);
 }
 
+// The file is loaded once the model holds it: pages the memory left cannot show then are told as
+// such, never as a file that was not loaded.
 bool ChartOutput::LoadFromFile(const QString& path) {
     chart::ControlExtent extent;
-    return chart::LoadFromFile(holder_.Model(), path, hooks_, &extent);
+    QStringList notShown;
+    const chart::ChartFileHooks hooks{loaded_.rebuildGraph, [&] {
+                                          if (loaded_.refreshOpenPages) {
+                                              notShown = loaded_.refreshOpenPages();
+                                          }
+                                      }};
+    if (!chart::LoadFromFile(holder_.Model(), path, hooks, &extent)) {
+        return false;
+    }
+    if (!notShown.isEmpty() && loaded_.tellOutOfMemory) {
+        loaded_.tellOutOfMemory(
+            QStringLiteral("The chart file %1 was loaded, but there is not enough memory to "
+                           "show it on the open property pages: %2.")
+                .arg(path, notShown.join(QStringLiteral(", "))));
+    }
+    return true;
 }
 
 bool ChartOutput::SaveToFile(const QString& path) {

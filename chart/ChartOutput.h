@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class CGraphHolder;
 class QWidget;
@@ -15,10 +16,18 @@ namespace zent {
 
 class ChartView;
 
+// What the control does after a chart file has replaced the model.
+struct ChartFileLoaded {
+    std::function<void()> rebuildGraph;
+    // The captions of the open property pages there was not enough memory to refresh.
+    std::function<QStringList()> refreshOpenPages;
+    // Tells the containers that the memory ran out after the file was loaded (the Error event).
+    std::function<void(const QString& text)> tellOutOfMemory;
+};
+
 class ChartOutput {
 public:
-    // `hooks` run after a chart file has replaced the model.
-    ChartOutput(QWidget& widget, CGraphHolder& holder, const ChartView& view, chart::ChartFileHooks hooks);
+    ChartOutput(QWidget& widget, CGraphHolder& holder, const ChartView& view, ChartFileLoaded loaded);
 
     bool SavePageMeta(int type, const QString& fileName);
     bool CopyToClipboard();
@@ -34,7 +43,7 @@ private:
     QWidget& widget_;
     CGraphHolder& holder_;
     const ChartView& view_;
-    chart::ChartFileHooks hooks_;
+    ChartFileLoaded loaded_;
 };
 
 } // namespace zent

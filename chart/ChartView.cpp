@@ -27,7 +27,6 @@ ChartView::ChartView(QWidget& widget, CGraphHolder& holder, ControlEvents& event
     : widget_(widget), holder_(holder), events_(events) {}
 
 void ChartView::Paint(const QPaintEvent& event) {
-    const bool firstDraw = firstDrawPending_;
     bool drawn = false;
     // Nothing may leave a paint: a draw out of memory leaves the chart as it is and is told.
     try {
@@ -46,9 +45,17 @@ void ChartView::Paint(const QPaintEvent& event) {
             painter.fillRect(event.rect(), widget_.palette().window());
         }
     }
-    ReportEngineError(true);
-    // DrawReady ends each first draw, once the chart is on the device; later paints only repaint.
-    if (firstDraw && drawn) {
+    // A paint out of memory is tried again at the next paint; until one draws, it is told once.
+    const int code = TakeEngineError();
+    const bool outOfMemory = !drawn && code == kestran::codes::ErrorOutOfMemory;
+    if (!(outOfMemory && paintOutOfMemory_)) {
+        TellEngineError(code, true);
+    }
+    paintOutOfMemory_ = outOfMemory;
+    // DrawReady ends each first draw, once the chart is on the device (a first paint out of memory
+    // leaves it to the paint that draws); later paints only repaint.
+    if (drawReadyPending_ && drawn) {
+        drawReadyPending_ = false;
         events_.Fire(kDrawReady);
     }
 }
@@ -64,7 +71,10 @@ int ChartView::TakeEngineError() {
 }
 
 void ChartView::ReportEngineError(bool deferred) {
-    const int code = TakeEngineError();
+    TellEngineError(TakeEngineError(), deferred);
+}
+
+void ChartView::TellEngineError(int code, bool deferred) {
     if (code == 0) {
         return;
     }
@@ -100,11 +110,12 @@ QString ChartView::EngineErrorText(int code) {
 void ChartView::OnDraw(const QRect& bounds) {
     BindEngine();
     if (firstDrawPending_) {
-        firstDrawPending_ = false;
         width_ = bounds.width();
         height_ = bounds.height();
         DeletePage();
         page_ = CreateGraphWindow(bounds);
+        firstDrawPending_ = false;
+        drawReadyPending_ = true;
         return;
     }
     if (page_ == 0) {
@@ -114,7 +125,10 @@ void ChartView::OnDraw(const QRect& bounds) {
     const int dh = height_ - bounds.height();
     if (std::abs(dw) > 1 || std::abs(dh) > 1) {
         DeletePage();
+        // A page that could not be made for memory is made at the next paint.
+        firstDrawPending_ = true;
         page_ = CreateGraphWindow(bounds);
+        firstDrawPending_ = false;
         width_ = bounds.width();
         height_ = bounds.height();
         holder_.Model().ReleaseGraphics();
@@ -187,6 +201,7 @@ void ChartView::DrawInto(QPainter& painter, const QRect& bounds) {
     firstDrawPending_ = true;
     ReportEngineError(true);
     if (firstDraw && page_ != 0) {
+        drawReadyPending_ = false;
         events_.Fire(kDrawReady);
     }
     widget_.update();

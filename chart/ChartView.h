@@ -49,6 +49,7 @@ public:
 
 private:
     void OnDraw(const QRect& bounds);
+    void TellEngineError(int code, bool deferred);
     EngineHandle CreateGraphWindow(const QRect& bounds);
 
     QWidget& widget_;
@@ -57,6 +58,8 @@ private:
     EngineHandle page_ = 0;
     bool firstDrawPending_ = true;
     bool modified_ = false;
+    bool drawReadyPending_ = false; // a first draw whose chart is not on the device yet
+    bool paintOutOfMemory_ = false; // the last paint ran out of memory, and was told
     int width_ = 0;
     int height_ = 0;
 };

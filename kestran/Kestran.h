@@ -253,6 +253,8 @@ void EngineSetPrintOptions(int graphBackground, int plotBackground, int border, 
 // at all, and cannot print without one.
 QPrinter* EngineGetPrinter();
 void EngineSetPrinter(QPrinter* printer);
+// A print is refused with the out-of-memory error, before anything is painted, only when the
+// memory the printer's engine takes for what the page really draws is not there.
 EngineBool EnginePrintPage(EngineHandle page);
 EngineBool EnginePrintPageAt(EngineHandle page, double left, double top, double right, double bottom);
 EngineBool EnginePrintGraph(EngineHandle graph);
@@ -268,6 +270,8 @@ void EngineSetFileNameHook(std::function<std::string()> hook);
 // show it at that width whatever fonts they have.
 EngineBool EngineSavePageMetafile(EngineHandle page, int type, const char* fileName);
 QByteArray EnginePageMetafileBytes(EngineHandle page);
+// A page that could not be drawn whole (out of memory) gives a null image and leaves the
+// clipboard as it was.
 EngineBool EngineCopyPageToClipboard(EngineHandle page);
 QImage EngineRenderPageImage(EngineHandle page);
 

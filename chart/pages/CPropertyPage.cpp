@@ -79,7 +79,6 @@ bool CPropertyPage::UpdateData(bool save) {
             ExchangeWithControl(1);
         } catch (const std::bad_alloc&) {
             // The page keeps what the user entered; the control keeps its values.
-            exchanging_ = false;
             msgbox::MsgBox(QStringLiteral("There is not enough memory to apply this page."),
                            msgbox::vbExclamation, QString(), this);
             return false;
@@ -120,6 +119,11 @@ void CPropertyPage::ExchangeWithControl(int save) {
         return;
     }
     exchanging_ = true;
+    // An exchange that runs out of memory leaves the page able to exchange again.
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{exchanging_};
     if (save) {
         StoreFields();
     }
@@ -127,7 +131,6 @@ void CPropertyPage::ExchangeWithControl(int save) {
     if (!save) {
         LoadFields();
     }
-    exchanging_ = false;
 }
 
 bool CPropertyPage::SwitchItem(int index) {

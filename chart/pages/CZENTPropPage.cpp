@@ -5,6 +5,8 @@
 
 #include <MessageBox.h>
 
+#include <new>
+
 namespace pages {
 
 namespace {
@@ -73,7 +75,12 @@ void CZENTPropPage::OnLoad() {
         msgbox::MsgBox(QStringLiteral("The file was not loaded: ") + path, msgbox::vbExclamation, QString(),
                        this);
     }
-    ReloadFromControl();
+    try {
+        ReloadFromControl();
+    } catch (const std::bad_alloc&) {
+        // A file loaded with pages the memory could not refresh, this one among them, is the
+        // control's to tell.
+    }
 }
 
 void CZENTPropPage::OnSave() {

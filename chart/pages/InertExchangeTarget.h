@@ -12,7 +12,7 @@ public:
     void ExchangeDataPage(IOpenPage*, std::int16_t&, Long&, QString&, Long&, Long&, Long&, DoubleArray&,
                           DoubleArray&, int) override {}
     void GetDataSetList(LongArray&, StringArray&, LongArray&) override {}
-    void RefreshOpenPages() override {}
+    QStringList RefreshOpenPages() override { return {}; }
     bool LoadFromFile(const QString&) override { return false; }
     bool SaveToFile(const QString&) override { return false; }
     void PrintPage() override {}

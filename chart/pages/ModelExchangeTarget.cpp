@@ -2,6 +2,7 @@
 
 #include "ArrayExchange.h"
 #include "ChartLimits.h"
+#include "PageTable.h"
 
 #include <new>
 #include <stdexcept>
@@ -130,11 +131,17 @@ void CModelExchangeTarget::ExchangeDataPage(IOpenPage* page, std::int16_t& set, 
         model_.SDataEnable[i] = SDataEnable;
         model_.SDataName[i] = SDataName;
     } else {
+        // Loaded whole or not at all: a page that cannot take the set keeps the one it had.
+        DoubleArray xs(model_.SDataXData[i]);
+        DoubleArray ys(model_.SDataYData[i]);
         SDataNumPlotPoints = model_.SDataNumPlotPoints[i];
         SDataNumGroups = model_.SDataNumGroups[i];
         SDataType = model_.SDataType[i];
         SDataEnable = model_.SDataEnable[i];
         SDataName = model_.SDataName[i];
+        x.swap(xs);
+        y.swap(ys);
+        return;
     }
     ExchangeDoubleArray(model_.SDataXData[i], x, save);
     ExchangeDoubleArray(model_.SDataYData[i], y, save);
@@ -154,14 +161,21 @@ void CModelExchangeTarget::GetDataSetList(LongArray& enable, StringArray& names,
     ExchangeLongArray(model_.SDataType, types, 0);
 }
 
-void CModelExchangeTarget::RefreshOpenPages() {
+QStringList CModelExchangeTarget::RefreshOpenPages() {
     // A page may close or open others while it reloads: work on a copy of the slots.
     const std::array<OpenPageSlot, kPageCount> remembered = open_;
+    QStringList notLoaded;
     for (const OpenPageSlot& slot : remembered) {
-        if (slot.object) {
+        if (!slot.object) {
+            continue;
+        }
+        try {
             slot.page->ReloadFromControl();
+        } catch (const std::bad_alloc&) {
+            notLoaded << QString::fromLatin1(PageInfoOf(slot.page->Kind()).caption);
         }
     }
+    return notLoaded;
 }
 
 bool CModelExchangeTarget::LoadFromFile(const QString& path) {

@@ -46,7 +46,7 @@ public:
                           DoubleArray& y, int save) override;
 
     void GetDataSetList(LongArray& enable, StringArray& names, LongArray& types) override;
-    void RefreshOpenPages() override;
+    QStringList RefreshOpenPages() override;
 
     bool LoadFromFile(const QString& path) override;
     bool SaveToFile(const QString& path) override;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -202,8 +203,9 @@ public:
     // Control to page only; never rebuilds.
     virtual void GetDataSetList(LongArray& enable, StringArray& names, LongArray& types) = 0;
 
-    // Every remembered page that still exists loads again and refills its dialog.
-    virtual void RefreshOpenPages() = 0;
+    // Every remembered page that still exists loads again and refills its dialog. Returns the
+    // captions of the pages there was not enough memory to load or show.
+    virtual QStringList RefreshOpenPages() = 0;
 
     // Control actions started from pages; file results are the control's (no message).
     virtual bool LoadFromFile(const QString& path) = 0;

@@ -4,6 +4,7 @@
 #include "canvas/WmfCanvas.h"
 #include "engine/EngineState.h"
 #include "engine/PrintLayout.h"
+#include "engine/PrintMemory.h"
 #include "MemoryRoom.h"
 #include "PdfFile.h"
 #include "render/Render.h"
@@ -36,48 +37,17 @@ RenderOptions PrintRender() {
     return RenderOptions{o.graphBackground, o.plotBackground, o.border};
 }
 
-// Counts the bytes a PDF page of what the page draws takes at most: path operators with their
-// coordinates, the state blocks around each change of pen, brush and clip, text with its glyphs.
-class PdfSizeCanvas : public Canvas {
-public:
+// Qt's PDF engine aborts the program when an allocation fails at the painter's end: the memory the
+// print takes is checked before painting starts. False, with the engine's out-of-memory error,
+// when it is not there.
+bool RoomToPrint(EngineHandle page, const QTransform& transform, const QPagedPaintDevice& device) {
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    const bool grey = printer && printer->colorMode() == QPrinter::GrayScale;
     std::size_t bytes = 0;
-
-    void SetPen(const PenSpec&) override { bytes += kStateBytes; }
-    void SetBrush(const BrushSpec&) override { bytes += kStateBytes; }
-    void Polyline(const QPointF*, int count) override { Points(count); }
-    void Polygon(const QPointF*, int count) override { Points(count); }
-    void Rectangle(const QRectF&) override { Points(5); }
-    void Ellipse(const QRectF&) override { Points(13); } // four curves
-    void SetClip(const QRectF&) override { Points(5); }
-    void ClearClip() override { bytes += kStateBytes; }
-
-protected:
-    void DrawText(const QPointF&, const QString& text) override {
-        bytes += kStateBytes + static_cast<std::size_t>(text.size()) * kCharBytes;
-    }
-
-private:
-    static constexpr std::size_t kStateBytes = 512;
-    static constexpr std::size_t kPointBytes = 48;
-    static constexpr std::size_t kCharBytes = 32;
-    void Points(int count) {
-        bytes += kStateBytes + static_cast<std::size_t>(std::max(count, 0)) * kPointBytes;
-    }
-};
-
-// Qt's PDF engine (a PDF file, and the print system's spool of a printer) keeps the page's drawing,
-// then compresses and writes it when the painter ends, where an allocation that fails aborts the
-// program. So the room is checked before painting starts: the page as drawn, its compressed copy,
-// the file growing in memory, and the fonts and the file's tables; the engine compresses through
-// buffers of 10 MB each way, so even a small page needs some 35 MB. False, with the engine's
-// out-of-memory error, when it is not there.
-bool RoomToPrint(EngineHandle page) {
-    PdfSizeCanvas size;
-    if (!PaintPage(page, size, PrintRender())) {
+    if (!PrintMemoryBytes(page, PrintRender(), transform, grey, bytes)) {
         return false;
     }
-    constexpr std::size_t kFixedBytes = 48u << 20;
-    if (!memory::HaveRoomFor(4 * size.bytes + kFixedBytes)) {
+    if (!memory::HaveRoomFor(bytes)) {
         EngineReportError(codes::ErrorOutOfMemory, 0, 0);
         return false;
     }
@@ -92,8 +62,10 @@ EngineBool PaintPrinted(EngineHandle page, const PrintPlacement& placement, QPag
         return 0;
     }
     const QRectF paper(QPointF(0, 0), device.pageLayout().paintRectPixels(resolution).size());
-    const QRectF target = PrintTarget(placement, paper, QSizeF(p->width, p->height), resolution);
-    if (target.isEmpty() || !RoomToPrint(page) || !(p = S().Page(page))) {
+    const QSizeF size(p->width, p->height);
+    const QRectF target = PrintTarget(placement, paper, size, resolution);
+    const QTransform transform = PrintTransform(target, size);
+    if (target.isEmpty() || !RoomToPrint(page, transform, device) || !S().Page(page)) {
         return 0;
     }
     // A painter whose end failed would end again in its destructor: it is let go instead, since
@@ -102,8 +74,7 @@ EngineBool PaintPrinted(EngineHandle page, const PrintPlacement& placement, QPag
     if (!painter->begin(&device)) {
         return 0;
     }
-    painter->translate(target.topLeft());
-    painter->scale(target.width() / p->width, target.height() / p->height);
+    painter->setTransform(transform);
     EngineBool ok = 0;
     {
         PainterCanvas canvas(*painter);
@@ -287,7 +258,10 @@ QImage EngineRenderPageImage(EngineHandle page) {
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    PaintPage(page, canvas, RenderOptions{});
+    // A picture of part of the page (a draw out of memory) goes nowhere.
+    if (!PaintPage(page, canvas, RenderOptions{})) {
+        return QImage();
+    }
     return image;
 }
 

@@ -24,6 +24,57 @@ QRectF FractionRect(double x0, double y0, double x1, double y1) {
         .normalized();
 }
 
+// Out-of-memory errors reported so far: a build that reported one did not build the whole chart.
+long long g_outOfMemoryReports = 0;
+
+// A graph whose build ran out of memory holds part of a chart: it goes back to what
+// EngineCreateGraph made, and its next draw builds it again (with the memory back, whole).
+void Unbuild(GraphRecord& g) {
+    EngineState& s = S();
+    auto releaseAll = [&s](auto& items) {
+        for (auto& item : items) {
+            s.Release(item.handle);
+        }
+    };
+    releaseAll(g.axes);
+    releaseAll(g.plots);
+    releaseAll(g.titles);
+    releaseAll(g.legends);
+    releaseAll(g.cursors);
+    GraphRecord made;
+    made.handle = g.handle;
+    made.page = g.page;
+    made.frame = g.frame;
+    made.background = g.background;
+    made.borderColor = g.borderColor;
+    made.borderThickness = g.borderThickness;
+    made.callback = g.callback;
+    made.option = g.option;
+    g = std::move(made);
+}
+
+// Builds a graph through its callback; false when the build ran out of memory (the graph is then
+// unbuilt again, and the error reported).
+bool Build(Handle graph, Canvas& canvas) {
+    GraphRecord* g = S().Graph(graph);
+    g->built = true;
+    const long long reports = g_outOfMemoryReports;
+    bool whole = true;
+    try {
+        g->callback->OnBuildGraph(graph, &canvas);
+    } catch (const std::bad_alloc&) {
+        EngineReportError(codes::ErrorOutOfMemory, 0, 0);
+        whole = false;
+    }
+    whole = whole && g_outOfMemoryReports == reports;
+    if (!whole) {
+        if (GraphRecord* still = S().Graph(graph)) {
+            Unbuild(*still);
+        }
+    }
+    return whole;
+}
+
 void AskRepaint(PageRecord* p) {
     if (p && p->redraw && p->repaint && !p->painting) {
         const auto handler = p->repaint; // the handler may delete the page
@@ -74,14 +125,18 @@ EngineBool PaintGraphs(Handle page, Canvas& canvas, const RenderOptions& options
     }
     const std::vector<Handle> graphs = p->graphs; // a callback may add or delete graphs
     const DataLookup lookup = [](Handle h) { return S().DataOf(h); };
+    EngineBool ok = 1;
     for (Handle g : graphs) {
         GraphRecord* gr = S().Graph(g);
         if (gr && !gr->built && gr->callback) {
-            gr->built = true;
-            gr->callback->OnBuildGraph(g, &canvas);
+            const bool whole = Build(g, canvas);
             gr = S().Graph(g);
             if (!(p = S().Page(page))) {
                 return 0;
+            }
+            if (!whole) {
+                ok = 0;
+                continue;
             }
         }
         if (gr) {
@@ -98,7 +153,7 @@ EngineBool PaintGraphs(Handle page, Canvas& canvas, const RenderOptions& options
         }
     }
     p->painted = true;
-    return 1;
+    return ok;
 }
 
 } // namespace kestran
@@ -134,6 +189,9 @@ void EngineSetMousePosition(int x, int y) {
 }
 
 void EngineReportError(int code, int, int) {
+    if (code == codes::ErrorOutOfMemory) {
+        ++g_outOfMemoryReports;
+    }
     S().lastError = code;
     if (S().context) {
         S().context->errorFlag = 1;

@@ -22,6 +22,11 @@ QRectF Fit(const QRectF& area, const QSizeF& page) {
 
 } // namespace
 
+QTransform PrintTransform(const QRectF& target, const QSizeF& page) {
+    return QTransform(target.width() / page.width(), 0, 0, target.height() / page.height(), target.left(),
+                      target.top());
+}
+
 QRectF PrintTarget(const PrintPlacement& p, const QRectF& paper, const QSizeF& page, double dpi) {
     if (paper.isEmpty() || page.isEmpty() || !(dpi > 0) || !std::isfinite(dpi)) {
         return QRectF();

@@ -3,6 +3,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 namespace kestran {
 
@@ -15,5 +16,8 @@ struct PrintPlacement {
 // paper: the printable area in device pixels; page: the page in screen pixels; dpi: the device's.
 // An empty result means there is nothing sensible to print into.
 QRectF PrintTarget(const PrintPlacement& placement, const QRectF& paper, const QSizeF& page, double dpi);
+
+// What draws a page of `page` pixels into `target`.
+QTransform PrintTransform(const QRectF& target, const QSizeF& page);
 
 } // namespace kestran

@@ -15,12 +15,14 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -111,6 +113,21 @@ protected:
         return Call(71, {Variant::I2(0), Variant::Str("Big"), Variant::RefR8(x[0]), Variant::RefR8(y[0]),
                          Variant::I4(n), Variant::I2(static_cast<std::int16_t>(g))});
     }
+    // Set 0 as stacked lines of half a million points in 4 groups, across the scale: quick to draw,
+    // and more than a few MB to build and draw.
+    void DefineStackedLines() {
+        const int n = 500'000, g = 4;
+        std::vector<double> x(n), y(static_cast<std::size_t>(n) * g);
+        for (int i = 0; i < n; ++i) {
+            x[i] = 10.0 * i / n;
+            for (int k = 0; k < g; ++k) {
+                y[static_cast<std::size_t>(i) * g + k] = 1 + std::sin(i * 1e-4 + k);
+            }
+        }
+        ASSERT_EQ(DefineGroups(n, g, x, y), automation::S_OK);
+        control.Model().SDataType[0] = 1;
+        control.Model().GPlotType[0] = 5;
+    }
     void ExpectOneOutOfMemoryError() {
         QCoreApplication::processEvents(); // errors of a paint are told once it is over
         ASSERT_EQ(sink.errors.size(), 1u);
@@ -151,6 +168,53 @@ TEST_F(ZentMemory, DrawThatRunsOutIsToldAndTheProgramGoesOn) {
     EXPECT_NE(sink.errors[0].text.find("data set 0 \"Big\" of 1,000,000 points in 16 groups"),
               std::string::npos)
         << sink.errors[0].text;
+}
+
+// A paint out of memory is told once, and each later paint tries again: with the memory back the
+// chart is drawn whole, as UpdateGraph draws it, and the first draw ends with DrawReady.
+TEST_F(ZentMemory, PaintOutOfMemoryIsTriedAgainAtTheNextPaint) {
+    DefineStackedLines();
+    {
+        AddressSpaceLimit limit(8u << 20);
+        control.grab();
+        control.grab();
+    }
+    ExpectOneOutOfMemoryError();
+    EXPECT_EQ(sink.drawReady, 0);
+    const QImage retried = control.grab().toImage();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sink.errors.size(), 1u);
+    EXPECT_EQ(sink.drawReady, 1);
+    control.UpdateGraph();
+    EXPECT_EQ(retried, control.grab().toImage());
+}
+
+// A copy refused for memory leaves the user's clipboard as it was; a copy done holds the chart.
+TEST_F(ZentMemory, RefusedCopyLeavesTheClipboard) {
+    DefineStackedLines();
+    control.grab();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const struct {
+        std::size_t headroom;
+        bool copied;
+    } cases[] = {{2u << 20, false}, {kHeadroom, true}};
+    for (const auto& c : cases) {
+        clipboard->setText(QStringLiteral("the user's own text"));
+        Variant result;
+        {
+            AddressSpaceLimit limit(c.headroom);
+            Call(80, {}, &result);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(result, Variant::Bool(c.copied));
+        EXPECT_EQ(sink.errors.size(), c.copied ? 0u : 1u);
+        if (c.copied) {
+            EXPECT_EQ(clipboard->image().size(), control.size());
+        } else {
+            EXPECT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
+        }
+        sink.errors.clear();
+    }
 }
 
 TEST_F(ZentMemory, ChartFileTooLargeForMemoryIsRefusedAndTheChartStays) {
@@ -337,6 +401,25 @@ TEST_F(ZentMemoryBigChart, PrintToPdfIsDoneOrRefused) {
     }
     msgbox::SetTestAnswerer(nullptr);
     EngineSetPrinter(nullptr);
+}
+
+// With the memory there, the chart prints as stacked bars: what the check before printing counts is
+// what is drawn, and most of these bars lie outside the scale. (The print builds the chart on the
+// page the first draw made.)
+TEST_F(ZentMemoryBigChart, PrintsToPdfWithTheMemoryThere) {
+    control.Model().SDataType[0] = 1;
+    control.UpdateGraph();
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath("big.pdf");
+    printer.setOutputFileName(path);
+    EngineSetPrinter(&printer);
+    msgbox::SetTestAnswerer([](const msgbox::ShownBox&) { return msgbox::vbOK; });
+    EXPECT_EQ(Call(78, {}), automation::S_OK);
+    msgbox::SetTestAnswerer(nullptr);
+    EngineSetPrinter(nullptr);
+    ExpectDoneOrRefused(true, 0);
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(ZentMemoryBigChart, PropertyFrameOpensOnTheDataOrIsRefused) {

@@ -2,6 +2,8 @@
 // applies there reaches the chart.
 #include "CPropertyFrame.h"
 #include "CZENTCtrl.h"
+#include "ErrorSink.h"
+#include "PageDialogs.h"
 #include "PageFactory.h"
 
 #include <Kestran.h>
@@ -16,6 +18,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <new>
 
 namespace {
 
@@ -105,6 +109,51 @@ TEST(PrintPage, SaveAsMetafileTellsTheUserWhenTheFileCannotBeWritten) {
     msgbox::SetTestAnswerer({});
     ASSERT_EQ(msgbox::ShownBoxes().size(), 1u);
     EXPECT_EQ(msgbox::ShownBoxes()[0].prompt, QStringLiteral("The metafile could not be written."));
+}
+
+// The General page's Load in an open frame whose Data page the memory left cannot refresh: the file
+// is loaded, and that is what the user is told, with the page that still shows the chart as it was.
+TEST(GeneralPage, LoadWhosePageRefreshRunsOutTellsTheFileWasLoaded) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.ser"));
+    {
+        CZENTCtrl saved;
+        saved.Model().SDataNumPlotPoints[0] = 7;
+        saved.Model().SDataXData[0].assign(7, 1.0);
+        saved.Model().SDataYData[0].assign(7, 2.0);
+        ASSERT_TRUE(saved.SaveToFile(path));
+    }
+    class DataPageOutOfMemory : public QObject, public pages::IOpenPage {
+    public:
+        pages::PageKind Kind() const override { return pages::PageKind::Data; }
+        QObject* PageObject() override { return this; }
+        void ReloadFromControl() override { throw std::bad_alloc(); }
+    } dataPage;
+    CZENTCtrl control;
+    zenttest::ErrorSink sink;
+    control.Advise(&sink);
+    std::int16_t set = 0;
+    pages::Long enable = 0, type = 0, points = 0, groups = 0;
+    QString name;
+    chart::DoubleArray x, y;
+    control.PageTarget().ExchangeDataPage(&dataPage, set, enable, name, type, points, groups, x, y, 0);
+    std::unique_ptr<pages::CPropertyPage> general =
+        pages::CreatePage(pages::PageKind::General, control.PageTarget());
+    general->OnInitDialog();
+    pages::SetFileChooser([&](const pages::FileDialogOptions&, QWidget*) { return path; });
+    msgbox::ClearShownBoxes();
+    msgbox::SetTestAnswerer([](const msgbox::ShownBox&) { return msgbox::vbOK; });
+    general->ControlAs<QPushButton>(335)->click();
+    msgbox::SetTestAnswerer({});
+    pages::SetFileChooser({});
+    control.Unadvise(&sink);
+    EXPECT_TRUE(msgbox::ShownBoxes().empty());
+    ASSERT_EQ(sink.errors.size(), 1u);
+    EXPECT_EQ(sink.errors[0].number, CZENTCtrl::kOutOfMemoryError);
+    EXPECT_EQ(sink.errors[0].text, "The chart file " + path.toStdString() +
+                                       " was loaded, but there is not enough memory to show it on the open "
+                                       "property pages: Data.");
+    EXPECT_EQ(control.Model().SDataNumPlotPoints[0], 7);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/PrintLayout.h"
+#include "engine/PrintMemory.h"
 #include "EngineFixture.h"
 #include "ExternalProgram.h"
 #include "wmf_records.h"
@@ -56,6 +58,23 @@ protected:
             pos = end + 9;
         }
         return all;
+    }
+    // The largest stream of a PDF, inflated: a chart page's drawing.
+    static QByteArray LargestPdfStream(const QByteArray& pdf) {
+        QByteArray largest;
+        for (qsizetype pos = pdf.indexOf("stream\n"); pos >= 0; pos = pdf.indexOf("stream\n", pos)) {
+            const qsizetype start = pos + 7;
+            const qsizetype end = pdf.indexOf("\nendstream", start);
+            if (end < 0) {
+                break;
+            }
+            QByteArray sized(4, '\0');
+            qToBigEndian<quint32>(quint32((end - start) * 20 + 1024), sized.data());
+            const QByteArray inflated = qUncompress(sized + pdf.mid(start, end - start));
+            largest = inflated.size() > largest.size() ? inflated : largest;
+            pos = end + 10; // past "endstream"
+        }
+        return largest;
     }
     QTemporaryDir dir;
 };
@@ -203,6 +222,44 @@ TEST_F(EngineOutput, PrintingToPdfHoldsTheChart) {
     EngineSetPrinter(nullptr);
 }
 
+// A print is refused only when the memory Qt's PDF engine will take for the page is not there: the
+// page's drawing is counted before it is printed, from above and near what the engine keeps. The
+// chart has bars in group colours with an opaque hatch, half of them clipped away, a filled line, a
+// thin dashed line over many points, markers and texts.
+TEST_F(EngineOutput, PrintCountsThePageAsThePdfEngineKeepsIt) {
+    const int n = 3000;
+    std::vector<double> x(n), y(2 * n), line(n);
+    for (int i = 0; i < n; ++i) {
+        x[i] = 20.0 * i / n;
+        y[2 * i] = 3 + std::sin(i * 0.01);
+        y[2 * i + 1] = 2 + std::cos(i * 0.02);
+        line[i] = 5 + 2 * std::sin(i * 0.05);
+    }
+    const kestran::ColorRef colors[2] = {0x00A000, 0x0080FF};
+    const int hatches[2] = {-1, codes::HatchCross}, opaque[2] = {0, 1};
+    EngineAddGroupBarPlot(graph, nullptr, Data(x, y, 2), 0.8, 0, 0, codes::GroupStackedBars, colors, hatches,
+                          opaque, 2);
+    EngineSetLineAttributes(graph, nullptr, 0, 1, 0x800080);
+    EngineAddLinePlot(graph, nullptr, Data(x, line), 1, 0);
+    EngineSetLineAttributes(graph, nullptr, codes::PenDash, 0, 0x808080);
+    EngineAddLinePlot(graph, nullptr, Data(x, line), 0, 0);
+    EngineAddScatterPlot(graph, nullptr, Data({1, 2, 3}, {7, 8, 9}), codes::ShapeBox, 0xFF, 5, 1, 1);
+    EngineSetPrintOptions(1, 1, 1, 0, codes::PrintFull, 0, 0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("counted.pdf"));
+    EngineSetPrinter(&printer);
+    ASSERT_EQ(EnginePrintPage(page), 1);
+    EngineSetPrinter(nullptr);
+    const qsizetype kept = LargestPdfStream(testsupport::FileBytes(Path("counted.pdf"))).size();
+    const QSizeF size(800, 600);
+    const QRectF paper(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PdfStreamCounter counter(PrintTransform(PrintTarget({}, paper, size, printer.resolution()), size), false);
+    ASSERT_EQ(PaintPage(page, counter, RenderOptions{true, true, true}), 1);
+    EXPECT_GE(counter.StreamBytes(), std::size_t(kept));
+    EXPECT_LE(counter.StreamBytes(), std::size_t(kept) * 11 / 10);
+}
+
 // The engine's file outputs under a full disk and a read-only folder: FALSE, and the file there
 // was stays byte for byte.
 enum class EngineFileOutput { Metafile, PdfPrint };
@@ -289,6 +346,20 @@ TEST_F(EngineOutput, PageDrawnIntoAnotherDeviceIsScaledToTheTarget) {
     ASSERT_EQ(EngineDrawPageToDC(painter, page, QRectF(0, 0, 400, 300), 1), 1);
     painter.end();
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white)); // page background covers the target
+}
+
+// A page that cannot be drawn whole for memory makes no picture: the clipboard keeps what it had.
+TEST_F(EngineOutput, PageThatCannotBeDrawnLeavesTheClipboard) {
+    class OutOfMemory : public EngineGraphCallback {
+        void OnBuildGraph(EngineHandle, EngineDC) override { throw std::bad_alloc(); }
+    } failing;
+    EngineCreateGraph(nullptr, page, 0, 0, 1, 1, 0xFFFFFF, 0, 1, &failing);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    EXPECT_TRUE(EngineRenderPageImage(page).isNull());
+    EXPECT_EQ(EngineCopyPageToClipboard(page), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(EngineGetLastError(), codes::ErrorOutOfMemory);
+    EngineHandleError();
 }
 
 TEST_F(EngineOutput, HugePagesAreNotTurnedIntoBitmaps) {
