@@ -67,7 +67,8 @@ BENCHMARK(BM_WriteChartMetafile)
     ->Args({1, 1'000'000, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The group chart's first draw (made afresh, untimed, before each) or its repaint.
+// The group chart's first draw (made afresh, untimed, before each) or its repaint; 3D bars, whose
+// faces are drawn every one, only as a repaint.
 void BM_DrawGroupChart(benchmark::State& state) {
     const scene::GroupSpec spec{int(state.range(0)), 16, int(state.range(1)), int(state.range(2))};
     const bool repaint = state.range(3) != 0;
@@ -99,7 +100,6 @@ BENCHMARK(BM_DrawGroupChart)
                    {0, 1}})
     ->Args({1'000'000, kestran::codes::GroupStackedBars, kestran::codes::Bar3DVertical, 1})
     ->Args({1'000'000, kestran::codes::GroupStackedBars, kestran::codes::Bar2DHorizontal, 1})
-    ->Args({1'000'000, kestran::codes::GroupDeepBars, kestran::codes::Bar3DHorizontal, 1})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -80,8 +80,12 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 }
 
 // A scaled device (a printer, a page drawn into another's rectangle) is taken at its own dots,
-// rounded to whole dots per page pixel; rotated or sheared ones show every shape.
+// rounded to whole dots per page pixel; rotated or sheared ones show every shape, and so does a
+// painter through which what lies below shows.
 Resolution PainterCanvas::ShapeResolution() const {
+    if (painter_.opacity() != 1.0 || painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return {};
+    }
     if (pixelDevice_) {
         return {Resolution::Kind::Pixels, 1};
     }

@@ -39,10 +39,11 @@ struct Drawn {
     int polygons = 0;
 };
 
-Drawn DrawPage(EngineHandle page, bool everyShape) {
+Drawn DrawPage(EngineHandle page, bool everyShape, double opacity) {
     Drawn d{QImage(800, 600, QImage::Format_RGB32), 0};
     d.image.fill(Qt::white);
     QPainter painter(&d.image);
+    painter.setOpacity(opacity);
     CountingCanvas canvas(painter, everyShape);
     EnginePaintPageToCanvas(page, canvas);
     d.polygons = canvas.polygons;
@@ -79,6 +80,7 @@ TEST_F(BarMerge, MergedBarsDrawTheImageOfEveryBar) {
         const int* opaque;
         int points;
         double fewer; // how many times fewer polygons the merged drawing must take; 0: as many
+        double opacity = 1;
     } cases[] = {
         {"stacked", codes::GroupStackedBars, codes::Bar2DVertical, solid, none, 3000, 3},
         {"group", codes::GroupBars, codes::Bar2DVertical, solid, none, 3000, 4},
@@ -91,6 +93,8 @@ TEST_F(BarMerge, MergedBarsDrawTheImageOfEveryBar) {
         {"stacked, hatched over white", codes::GroupStackedBars, codes::Bar2DVertical, hatched, over, 3000,
          3},
         {"stacked, 3D", codes::GroupStackedBars, codes::Bar3DVertical, solid, none, 3000, 0},
+        {"stacked, through a translucent painter", codes::GroupStackedBars, codes::Bar2DVertical, solid, none,
+         3000, 0, 0.5},
         {"stacked, sparse", codes::GroupStackedBars, codes::Bar2DVertical, solid, none, 40, 0},
         {"deep, sparse", codes::GroupDeepBars, codes::Bar2DHorizontal, solid, none, 40, 0},
     };
@@ -114,7 +118,7 @@ TEST_F(BarMerge, MergedBarsDrawTheImageOfEveryBar) {
                                             colours, c.hatches, c.opaque, groups),
                       0);
         }
-        const Drawn every = DrawPage(page, true), merged = DrawPage(page, false);
+        const Drawn every = DrawPage(page, true, c.opacity), merged = DrawPage(page, false, c.opacity);
         EXPECT_TRUE(merged.image == every.image);
         if (c.fewer > 0) {
             EXPECT_LT(merged.polygons * c.fewer, every.polygons);
