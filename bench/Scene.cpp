@@ -93,4 +93,81 @@ EngineChart::~EngineChart() {
     }
 }
 
+namespace {
+
+// What the plot of a group chart covers along one axis, auto-scaled as the control scales it.
+void ScaleToGroupPlot(EngineHandle graph, EngineHandle set, const GroupSpec& spec, double (&range)[2][3]) {
+    for (int alongX = 1; alongX >= 0; --alongX) {
+        double& lo = range[1 - alongX][0];
+        double& hi = range[1 - alongX][1];
+        if (spec.code == kStackedLines) {
+            if (alongX) {
+                EngineGetDatasetXRange(set, &lo, &hi);
+            } else {
+                EngineGetDatasetStackedYRange(set, spec.groups, &lo, &hi);
+            }
+        } else {
+            EngineGetDatasetBarRange(set, alongX, 0, spec.code, 1.0, kestran::codes::JustifyCentre,
+                                     spec.barType, spec.groups, &lo, &hi);
+        }
+        range[1 - alongX][2] = EngineAutoScale(graph, alongX, 0, &lo, &hi, &range[1 - alongX][2], 2);
+    }
+}
+
+} // namespace
+
+GroupChart::GroupChart(const GroupSpec& spec) {
+    page_ = EngineCreatePage("ZENT0", nullptr, "First Graph", "PageMenu", 0xFFFFFF, 10, 0, 0, 0, 0, kWidth,
+                             kHeight, nullptr);
+    graph_ = EngineCreateGraph(nullptr, page_, 0, 0, 1, 1, 0xFFFFFF, 0, 1, nullptr);
+    EngineSetPlotArea(graph_, nullptr, kPlotLeft, kPlotTop, kPlotRight, kPlotBottom, 0xFFFFFF);
+    EngineSetTickSizes(page_, 10, 5);
+    EngineSetBorderStyle(graph_, 0);
+    EngineSetScaleTypes(graph_, 0, 0);
+    const auto n = static_cast<size_t>(spec.points);
+    const auto m = static_cast<size_t>(spec.groups);
+    std::vector<double> x(n), y(n * m);
+    unsigned noise = 12345;
+    for (size_t i = 0; i < n; ++i) {
+        x[i] = double(i + 1);
+        for (size_t g = 0; g < m; ++g) {
+            noise = noise * 1103515245u + 12345u;
+            y[i * m + g] =
+                1.0 + 0.5 * std::sin(double(i) * 2e-5 + double(g)) + 0.3 * ((noise >> 16) / 65536.0 - 0.5);
+        }
+    }
+    set_ = EngineCreateGroupDataset(nullptr, x.data(), y.data(), spec.points, spec.groups);
+    double range[2][3] = {};
+    ScaleToGroupPlot(graph_, set_, spec, range);
+    EngineSetScale(graph_, range[0][0], range[1][0], range[0][1], range[1][1]);
+    EngineSetAxesIntercepts(graph_, range[0][0], range[1][0]);
+    for (int axis = 0; axis < 2; ++axis) {
+        EngineSetLineAttributes(graph_, nullptr, 0, 1, 0);
+        const EngineHandle h = axis == 0 ? EngineAddXAxis(graph_, nullptr, range[0][2], kMinorTicks, 0)
+                                         : EngineAddYAxis(graph_, nullptr, range[1][2], kMinorTicks, 1);
+        EngineSetTextAttributes(0, "Arial", 8, 0);
+        EngineAddNumericAxisLabels(graph_, nullptr, h, axis == 0 ? 0 : 1, 0, 0, 0, 0);
+    }
+    std::vector<kestran::ColorRef> colours(m);
+    std::vector<int> hatches(m, -1), solid(m, -1), styles(m, 0), widths(m, 1);
+    for (size_t g = 0; g < m; ++g) {
+        colours[g] = EngineGetPaletteColor(int(g) % 16);
+    }
+    if (spec.code == kStackedLines) {
+        EngineAddStackedLinePlot(graph_, nullptr, set_, 0, styles.data(), widths.data(), colours.data(),
+                                 spec.groups);
+    } else if (spec.code == kFloatingBars) {
+        EngineAddFloatingBarPlot(graph_, nullptr, set_, 1.0, kestran::codes::JustifyCentre, spec.barType,
+                                 colours[0], -1, -1);
+    } else {
+        EngineAddGroupBarPlot(graph_, nullptr, set_, 1.0, kestran::codes::JustifyCentre, spec.barType,
+                              spec.code, colours.data(), hatches.data(), solid.data(), spec.groups);
+    }
+}
+
+GroupChart::~GroupChart() {
+    EngineDeletePage(page_);
+    EngineDeleteDataset(set_, 0);
+}
+
 } // namespace scene

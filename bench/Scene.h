@@ -4,6 +4,7 @@
 // titles and dotted grids at major and minor ticks, three titles, a legend beside the plot area
 // and line plots in the five pen styles in turn. Both sides are built from these numbers.
 
+#include "EngineCodes.h"
 #include "Kestran.h"
 
 #include <QString>
@@ -46,6 +47,31 @@ public:
 private:
     EngineHandle page_ = 0, graph_ = 0;
     std::vector<EngineHandle> sets_;
+};
+
+// One set of `points` points of `groups` groups as the chart control draws it by default on the same
+// page: a group plot of the given code (the Group Plots page's: 0 group, 1 deep, 2 stacked,
+// 3 floating bars, 5 stacked lines) in the palette's colours, bars solid, 1.0 wide and centred,
+// both axes scaled to what the plot covers. The values wander between 0.2 and 1.8 with a ripple,
+// so that the points of one pixel column differ.
+constexpr int kFloatingBars = 3, kStackedLines = 5;
+struct GroupSpec {
+    int points = 1'000'000;
+    int groups = 16;
+    int code = kestran::codes::GroupStackedBars;
+    int barType = kestran::codes::Bar2DVertical;
+};
+
+class GroupChart {
+public:
+    explicit GroupChart(const GroupSpec& spec);
+    ~GroupChart();
+    GroupChart(const GroupChart&) = delete;
+    GroupChart& operator=(const GroupChart&) = delete;
+    EngineHandle Page() const { return page_; }
+
+private:
+    EngineHandle page_ = 0, graph_ = 0, set_ = 0;
 };
 
 } // namespace scene

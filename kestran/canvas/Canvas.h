@@ -48,6 +48,19 @@ struct FontSpec {
     }
 };
 
+// How finely a canvas shows what is drawn on it, so that shapes that later ones hide can be left
+// out of a dense plot without changing the picture (BarSieve.h).
+struct Resolution {
+    enum class Kind {
+        None,   // every shape is drawn
+        Pixels, // a pixel device drawn by QPainter, one device pixel to the page pixel
+        Grid,   // a vector device whose coordinates are `units` to the page pixel: a metafile's
+                // logical units, or about a printer's dots
+    };
+    Kind kind = Kind::None;
+    int units = 1;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -72,6 +85,7 @@ public:
     // every point. Otherwise a run of points within one column may be reduced to the few that
     // decide its pixels (Clip.h, LineRaster.h).
     virtual bool NeedsEveryPoint() const { return false; }
+    virtual Resolution ShapeResolution() const { return {}; }
 
     // Text placed by an anchor code (codes::TextAnchor) at a point, in the current font.
     void Text(const QPointF& anchor, const QString& text, int anchorCode);

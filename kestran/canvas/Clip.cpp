@@ -215,16 +215,13 @@ void DrawClippedPolyline(Canvas& canvas, const QPointF* points, int count, const
     line.Finish();
 }
 
-std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& polygon, const QRectF& rect) {
-    const QRectF r = rect.normalized();
-    std::vector<QPointF> out;
-    for (const QPointF& p : polygon) {
-        if (Finite(p)) {
-            out.push_back(p);
-        }
-    }
+namespace {
+
+// Sutherland-Hodgman, edge by edge, into any sequence of points: both forms of ClipPolygon run
+// this one piece of arithmetic, so a shape sifted before it is drawn is the very shape drawn.
+template <class Points> void ClipInto(Points& out, Points& in, const QRectF& r) {
     // Each edge as (inside test, intersection with the edge line).
-    for (int edge = 0; edge < 4 && !out.empty(); ++edge) {
+    for (int edge = 0; edge < 4 && out.size() > 0; ++edge) {
         auto inside = [&](const QPointF& p) {
             switch (edge) {
             case 0:
@@ -255,11 +252,12 @@ std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& polygon, const QRec
             }
             return At(a, b, std::isfinite(t) ? t : 0.0);
         };
-        std::vector<QPointF> in;
         in.swap(out);
-        for (size_t i = 0; i < in.size(); ++i) {
+        out.clear();
+        const size_t n = in.size();
+        for (size_t i = 0; i < n; ++i) {
             const QPointF& cur = in[i];
-            const QPointF& prev = in[(i + in.size() - 1) % in.size()];
+            const QPointF& prev = in[(i + n - 1) % n];
             if (inside(cur)) {
                 if (!inside(prev)) {
                     out.push_back(cross(prev, cur));
@@ -270,7 +268,57 @@ std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& polygon, const QRec
             }
         }
     }
+}
+
+// Points in memory the caller holds; swapping two buffers swaps their memory, not their points.
+class PointBuffer {
+public:
+    explicit PointBuffer(QPointF* memory) : p_(memory) {}
+    size_t size() const { return n_; }
+    void clear() { n_ = 0; }
+    void push_back(const QPointF& p) { p_[n_++] = p; }
+    const QPointF& operator[](size_t i) const { return p_[i]; }
+    void swap(PointBuffer& o) {
+        std::swap(p_, o.p_);
+        std::swap(n_, o.n_);
+    }
+    const QPointF* data() const { return p_; }
+
+private:
+    QPointF* p_;
+    size_t n_ = 0;
+};
+
+} // namespace
+
+std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& polygon, const QRectF& rect) {
+    std::vector<QPointF> out, in;
+    for (const QPointF& p : polygon) {
+        if (Finite(p)) {
+            out.push_back(p);
+        }
+    }
+    ClipInto(out, in, rect.normalized());
     return out;
+}
+
+int ClipPolygon(const QPointF* polygon, int count, const QRectF& rect, QPointF* out, QPointF* scratch) {
+    const QRectF r = rect.normalized();
+    PointBuffer clipped(out), in(scratch);
+    bool inside = true;
+    for (int i = 0; i < std::min(count, 4); ++i) {
+        if (Finite(polygon[i])) {
+            clipped.push_back(polygon[i]);
+            inside = inside && Inside(polygon[i], r);
+        }
+    }
+    if (!inside) { // each edge at most doubles the points, so four never pass the capacity
+        ClipInto(clipped, in, r);
+    }
+    if (clipped.data() != out) {
+        std::copy(clipped.data(), clipped.data() + clipped.size(), out);
+    }
+    return int(clipped.size());
 }
 
 void DrawClippedPolygon(Canvas& canvas, const std::vector<QPointF>& polygon, const QRectF& rect) {

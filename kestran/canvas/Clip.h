@@ -76,6 +76,12 @@ void DrawClippedPolyline(Canvas& canvas, const QPointF* points, int count, const
 // The part of a polygon inside rect (Sutherland-Hodgman); non-finite points are dropped.
 std::vector<QPointF> ClipPolygon(const std::vector<QPointF>& polygon, const QRectF& rect);
 
+// The same for a polygon of at most four points (more are left out), without allocating: the
+// points left go to out, their number is returned. out and scratch hold kClippedPolygonCapacity
+// points each.
+constexpr int kClippedPolygonCapacity = 64;
+int ClipPolygon(const QPointF* polygon, int count, const QRectF& rect, QPointF* out, QPointF* scratch);
+
 // Draws the clipped polygon when anything of it is left.
 void DrawClippedPolygon(Canvas& canvas, const std::vector<QPointF>& polygon, const QRectF& rect);
 

@@ -3,6 +3,7 @@
 #include "canvas/LineRaster.h"
 #include "EngineCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QImage>
 #include <QPainterPath>
@@ -76,6 +77,24 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
     SetPen(PenSpec{});
     SetBrush(BrushSpec{});
     SetFont(FontSpec{});
+}
+
+// A scaled device (a printer, a page drawn into another's rectangle) is taken at its own dots,
+// rounded to whole dots per page pixel; rotated or sheared ones show every shape, and so does a
+// painter through which what lies below shows.
+Resolution PainterCanvas::ShapeResolution() const {
+    if (painter_.opacity() != 1.0 || painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        return {};
+    }
+    if (pixelDevice_) {
+        return {Resolution::Kind::Pixels, 1};
+    }
+    const QTransform t = painter_.combinedTransform();
+    if (t.type() > QTransform::TxScale || !(t.m11() > 0) || !(t.m22() > 0)) {
+        return {};
+    }
+    const double dots = std::min({t.m11(), t.m22(), 1000.0});
+    return {Resolution::Kind::Grid, std::max(1, int(std::lround(dots)))};
 }
 
 void PainterCanvas::SetPen(const PenSpec& pen) {

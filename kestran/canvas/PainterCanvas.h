@@ -23,6 +23,7 @@ public:
     void SetClip(const QRectF& rect) override;
     void ClearClip() override;
     bool NeedsEveryPoint() const override { return rasterWidth_ > 0 && !pattern_.empty(); }
+    Resolution ShapeResolution() const override;
 
 protected:
     void DrawText(const QPointF& baseline, const QString& text) override;

@@ -26,6 +26,7 @@ public:
     void Ellipse(const QRectF& rect) override;
     void SetClip(const QRectF& rect) override;
     void ClearClip() override;
+    Resolution ShapeResolution() const override { return {Resolution::Kind::Grid, scale_}; }
 
 protected:
     void DrawText(const QPointF& baseline, const QString& text) override;

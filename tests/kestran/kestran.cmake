@@ -18,6 +18,7 @@ tarvek_add_test(kestran_test
         ${TEST_DIR}/AxisDrawingTest.cpp
         ${TEST_DIR}/EngineOutputTest.cpp
         ${TEST_DIR}/WmfCanvasTest.cpp
+        ${TEST_DIR}/BarMergeTest.cpp
     LIBS kestran tarvek_test_support
     LABELS asan locale
     OWN_MAIN)
