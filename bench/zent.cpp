@@ -4,6 +4,7 @@
 // the Data page on a set of 1,000,000 points, with its peak memory; and the print to PDF of large
 // group charts, with the memory the check before printing allows for it and what it took.
 
+#include "AddressSpaceLimit.h"
 #include "ContainerCalls.h"
 #include "CPropertyPage.h"
 #include "CZENTCtrl.h"
@@ -16,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdlib>
 #include <malloc.h>
+#include <optional>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
@@ -173,15 +176,16 @@ double PrintEstimateMiB(CZENTCtrl& control, const QPrinter& printer) {
         kestran::PrintTransform(kestran::PrintTarget({}, paper, size, printer.resolution()), size);
     std::size_t bytes = 0;
     kestran::PrintMemoryBytes(control.Model().PageHandle, kestran::RenderOptions{false, false, true},
-                              transform, false, bytes);
+                              transform, QSize(printer.width(), printer.height()), false, bytes);
     return static_cast<double>(bytes) / benchmem::kMiB;
 }
 
 // PrintGraph to a PDF file of set 0 as a group chart of `points` x 16 groups, drawn whole (the scale
 // holds every bar and line): group bars (0), stacked bars (2) or stacked lines (5). estimate_MiB is
-// what the print checks is there; peak_MiB the resident memory it took; the smallest address
-// space it prints in lies just above the estimate (measured once under `ulimit -v`: 559 MB for
-// 200,000 bars, 1,072 MB for 250,000 stacked bars, 32 MB for 1,000,000 stacked lines).
+// what the print checks is there; peak_MiB the resident memory it took. With
+// ZENT_PRINT_HEADROOM_MIB set, the print has that much address space beyond what the process holds
+// (the memory tests' guard): the smallest in which it prints, with the check before printing left
+// out, is what the estimate must cover.
 void BM_PrintLargeChart(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
     const auto type = static_cast<std::int32_t>(state.range(1));
@@ -212,7 +216,12 @@ void BM_PrintLargeChart(benchmark::State& state) {
     malloc_trim(0);
     const double before = benchmem::ResidentBytes();
     benchmem::ResetPeak();
+    const char* headroom = std::getenv("ZENT_PRINT_HEADROOM_MIB");
     for (auto _ : state) {
+        std::optional<zenttest::AddressSpaceLimit> limit;
+        if (headroom) {
+            limit.emplace(std::size_t(std::strtoull(headroom, nullptr, 10)) << 20);
+        }
         control.Invoke(78, InvokeKind::Method, {}, nullptr);
     }
     ReportPeak(state, before);
@@ -226,6 +235,7 @@ void BM_PrintLargeChart(benchmark::State& state) {
 BENCHMARK(BM_PrintLargeChart)
     ->Args({200'000, 0})
     ->Args({250'000, 2})
+    ->Args({1'000'000, 2})
     ->Args({1'000'000, 5})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -58,8 +58,7 @@ bool WholePixels(const QTransform& t) {
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     QPaintDevice* device = painter_.device();
-    pixelDevice_ =
-        device && WholePixels(painter_.deviceTransform()) && WholePixels(painter_.worldTransform());
+    pixelDevice_ = device && DrawsPixels(painter_.worldTransform(), painter_.deviceTransform());
     if (pixelDevice_) {
         const QPoint world(int(painter_.worldTransform().dx()), int(painter_.worldTransform().dy()));
         deviceBounds_ = QRect(-world, QSize(device->width(), device->height()));
@@ -79,9 +78,32 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
     SetFont(FontSpec{});
 }
 
+bool PainterCanvas::DrawsPixels(const QTransform& world, const QTransform& device) {
+    return WholePixels(world) && WholePixels(device);
+}
+
 // A scaled device (a printer, a page drawn into another's rectangle) is taken at its own dots,
-// rounded to whole dots per page pixel; rotated or sheared ones show every shape, and so does a
-// painter through which what lies below shows.
+// rounded to whole dots per page pixel; rotated or sheared ones show every shape.
+Resolution PainterCanvas::ScaledResolution(const QTransform& t) {
+    if (t.type() > QTransform::TxScale || !(t.m11() > 0) || !(t.m22() > 0)) {
+        return {};
+    }
+    const double dots = std::min({t.m11(), t.m22(), 1000.0});
+    return {Resolution::Kind::Grid, std::max(1, int(std::lround(dots)))};
+}
+
+std::vector<int> PainterCanvas::RasterPattern(int style, int width) {
+    std::vector<int> pattern;
+    const Qt::PenStyle s = QtPenStyle(style);
+    if (s != Qt::SolidLine && s != Qt::NoPen) {
+        for (qreal v : QPen(Qt::black, 1, s).dashPattern()) {
+            pattern.push_back(std::max(1, int(std::lround(v))) * width);
+        }
+    }
+    return pattern;
+}
+
+// A painter through which what lies below shows draws every shape.
 Resolution PainterCanvas::ShapeResolution() const {
     if (painter_.opacity() != 1.0 || painter_.compositionMode() != QPainter::CompositionMode_SourceOver) {
         return {};
@@ -89,12 +111,7 @@ Resolution PainterCanvas::ShapeResolution() const {
     if (pixelDevice_) {
         return {Resolution::Kind::Pixels, 1};
     }
-    const QTransform t = painter_.combinedTransform();
-    if (t.type() > QTransform::TxScale || !(t.m11() > 0) || !(t.m22() > 0)) {
-        return {};
-    }
-    const double dots = std::min({t.m11(), t.m22(), 1000.0});
-    return {Resolution::Kind::Grid, std::max(1, int(std::lround(dots)))};
+    return ScaledResolution(painter_.combinedTransform());
 }
 
 void PainterCanvas::SetPen(const PenSpec& pen) {
@@ -107,14 +124,10 @@ void PainterCanvas::SetPen(const PenSpec& pen) {
     painter_.setPen(p);
     rasterWidth_ = 0;
     pattern_.clear();
-    if (pixelDevice_ && p.width() <= 3 && !penNull_) {
+    if (pixelDevice_ && p.width() <= kRasterWidth && !penNull_) {
         rasterWidth_ = std::max(p.width(), 1);
         rasterColor_ = p.color().rgb();
-        if (p.style() != Qt::SolidLine) {
-            for (qreal v : QPen(p.color(), 1, p.style()).dashPattern()) {
-                pattern_.push_back(std::max(1, int(std::lround(v))) * rasterWidth_);
-            }
-        }
+        pattern_ = RasterPattern(pen.style, rasterWidth_);
     }
 }
 

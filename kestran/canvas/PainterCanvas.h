@@ -25,6 +25,16 @@ public:
     bool NeedsEveryPoint() const override { return rasterWidth_ > 0 && !pattern_.empty(); }
     Resolution ShapeResolution() const override;
 
+    // How a painter draws through its world and device transforms, so that what stands in for
+    // one (the count of a print's memory) draws as it would: pixel for pixel, thin lines rastered
+    // by the canvas itself, when both move by whole pixels alone; else with shapes shown at about
+    // the dots of the combined transform.
+    static bool DrawsPixels(const QTransform& world, const QTransform& device);
+    static Resolution ScaledResolution(const QTransform& combined);
+    // Pens this wide at most are rastered on pixel devices; their dash pattern in pixels.
+    static constexpr int kRasterWidth = 3;
+    static std::vector<int> RasterPattern(int style, int width);
+
 protected:
     void DrawText(const QPointF& baseline, const QString& text) override;
 

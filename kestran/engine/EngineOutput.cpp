@@ -44,7 +44,8 @@ bool RoomToPrint(EngineHandle page, const QTransform& transform, const QPagedPai
     const auto* printer = dynamic_cast<const QPrinter*>(&device);
     const bool grey = printer && printer->colorMode() == QPrinter::GrayScale;
     std::size_t bytes = 0;
-    if (!PrintMemoryBytes(page, PrintRender(), transform, grey, bytes)) {
+    if (!PrintMemoryBytes(page, PrintRender(), transform, QSize(device.width(), device.height()), grey,
+                          bytes)) {
         return false;
     }
     if (!memory::HaveRoomFor(bytes)) {

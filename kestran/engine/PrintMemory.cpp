@@ -1,6 +1,8 @@
 #include "engine/PrintMemory.h"
 
+#include "canvas/PainterCanvas.h"
 #include "engine/EngineState.h"
+#include "render/BarSieve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,12 +124,17 @@ std::size_t GrownArray(std::size_t bytes) {
     return capacity;
 }
 
+bool IsBar(const PlotRecord& plot) {
+    return plot.kind == PlotKind::Bar || plot.kind == PlotKind::GroupBar ||
+           plot.kind == PlotKind::FloatingBar;
+}
+
 // What drawing a plot holds beside the page, per point of its data set: a line is fed from its
 // data (its path is counted with the paths); a filled line holds its device points, the fill's
 // polygon and the polygon's clipped copies (up to twice the points each, in arrays that grow by
 // doubling); stacked lines hold two groups' points, and their fills the same as a line's; bars
-// hold their positions and a sorted copy.
-std::size_t PlotBytesPerPoint(const PlotRecord& plot) {
+// hold their positions and a sorted copy, and a bit for each bar that tells whether it shows.
+std::size_t PlotBytesPerPoint(const PlotRecord& plot, const DataSet& data) {
     constexpr std::size_t kPoint = 16;
     constexpr std::size_t kFill = 2 * 2 * kPoint * 3;
     switch (plot.kind) {
@@ -138,21 +145,41 @@ std::size_t PlotBytesPerPoint(const PlotRecord& plot) {
     case PlotKind::Bar:
     case PlotKind::GroupBar:
     case PlotKind::FloatingBar:
-        return 4 * 8;
+        return 2 * 8 + (static_cast<std::size_t>(std::max(data.Groups(), 1)) + 7) / 8;
     default:
         return 0;
     }
 }
 
-std::size_t LargestPlotBytes(Handle page) {
+// Sifting a dense bar plot's bars holds a tree of the plot's cells across the axis the bars stand
+// on (BarSieve.h): four nodes of two sets of spans for each. A plot is sifted only when it has
+// more points than cells, and the cells are no more than the page has and the grid's coordinates
+// hold.
+std::size_t SieveBytes(const PageRecord& page, const Resolution& resolution, std::size_t points) {
+    if (resolution.kind == Resolution::Kind::None) {
+        return 0;
+    }
+    const auto units =
+        static_cast<std::size_t>(resolution.kind == Resolution::Kind::Grid ? resolution.units : 1);
+    const auto longest = static_cast<std::size_t>(std::max({page.width, page.height, 1}));
+    const std::size_t cells = std::min({points, longest * units + 2, std::size_t{65536}});
+    return 4 * cells * 2 * sizeof(BarSieve::Spans);
+}
+
+std::size_t LargestPlotBytes(Handle page, const Resolution& resolution) {
     std::size_t largest = 0;
     const PageRecord* p = S().Page(page);
-    for (Handle g : p ? p->graphs : std::vector<Handle>()) {
+    if (!p) {
+        return 0;
+    }
+    for (Handle g : p->graphs) {
         if (const GraphRecord* graph = S().Graph(g)) {
             for (const PlotRecord& plot : graph->plots) {
                 if (const DataSet* data = S().DataOf(plot.dataset)) {
                     const auto n = static_cast<std::size_t>(std::max(data->Count(), 0));
-                    largest = std::max(largest, n * PlotBytesPerPoint(plot));
+                    const std::size_t perPoint = PlotBytesPerPoint(plot, *data);
+                    const std::size_t sieve = IsBar(plot) ? SieveBytes(*p, resolution, n) : 0;
+                    largest = std::max(largest, n * perPoint + sieve);
                 }
             }
         }
@@ -162,8 +189,18 @@ std::size_t LargestPlotBytes(Handle page) {
 
 } // namespace
 
-PdfStreamCounter::PdfStreamCounter(const QTransform& transform, bool grey)
-    : transform_(transform), grey_(grey), stream_(kPageStartBytes) {}
+PdfStreamCounter::PdfStreamCounter(const QTransform& transform, const QSize& device, bool grey)
+    : transform_(transform), grey_(grey), pixels_(PainterCanvas::DrawsPixels(transform, QTransform())),
+      stream_(kPageStartBytes) {
+    if (pixels_) {
+        deviceBounds_ = QRect(-QPoint(int(transform.dx()), int(transform.dy())), device);
+    }
+}
+
+// A printer's painter has no transform of its own to the device.
+Resolution PdfStreamCounter::ShapeResolution() const {
+    return pixels_ ? Resolution{Resolution::Kind::Pixels, 1} : PainterCanvas::ScaledResolution(transform_);
+}
 
 // A painter given the pen it has already changes nothing. Between a pen and none, and between
 // thin (width 0) and wide pens, the engine starts a new graphics state.
@@ -176,6 +213,9 @@ void PdfStreamCounter::SetPen(const PenSpec& pen) {
         transformDirty_ = true;
     }
     pen_ = pen;
+    const int width = std::clamp(pen.width, 0, 100);
+    rasterWidth_ = pixels_ && !NullPen(pen) && width <= PainterCanvas::kRasterWidth ? std::max(width, 1) : 0;
+    pattern_ = rasterWidth_ > 0 ? PainterCanvas::RasterPattern(pen.style, rasterWidth_) : std::vector<int>();
 }
 
 void PdfStreamCounter::SetBrush(const BrushSpec& brush) {
@@ -183,10 +223,12 @@ void PdfStreamCounter::SetBrush(const BrushSpec& brush) {
     brush_ = brush;
 }
 
+// A painter drawn pixel for pixel clips to the pixels a fill of the rectangle covers.
 void PdfStreamCounter::SetClip(const QRectF& rect) {
     clipDirty_ = true;
     clipping_ = true;
-    clip_ = rect.normalized();
+    clipPixels_ = PixelsOf(rect);
+    clip_ = pixels_ ? QRectF(clipPixels_) : rect.normalized();
 }
 
 void PdfStreamCounter::ClearClip() {
@@ -267,8 +309,41 @@ void PdfStreamCounter::Polyline(const QPointF* points, int count) {
     if (count < 2 || NullPen(pen_)) {
         return;
     }
+    if (rasterWidth_ > 0) {
+        RasterLine(points, count);
+        return;
+    }
     Drawing(false);
     Path(points, count, false);
+}
+
+// The runs go to the engine as rectangles of the pen's colour without a pen: in a state of their
+// own, under the matrix unless it is none, and the pen and fill come back after them.
+void PdfStreamCounter::RasterLine(const QPointF* points, int count) {
+    const QRect limit = clipping_ ? deviceBounds_ & clipPixels_ : deviceBounds_;
+    if (limit.isEmpty()) {
+        return;
+    }
+    const int reach = rasterWidth_ - 1;
+    RasterRuns(points, count, limit.adjusted(-reach, -reach, reach, reach), pattern_, bits_, runs_);
+    const PenSpec pen = pen_;
+    const BrushSpec brush = brush_;
+    pen_ = PenSpec{0, 0, codes::PenNull};
+    brush_ = BrushSpec{pen.color, -1, false, false};
+    transformDirty_ = true;
+    Drawing(true);
+    if (!transform_.isIdentity()) {
+        stream_ += kStateBytes + MatrixBytes(transform_);
+    }
+    const int back = rasterWidth_ / 2;
+    for (const PixelRun& r : runs_) {
+        stream_ += NumberBytes(r.x - back) + NumberBytes(r.y0 - back) + NumberBytes(rasterWidth_) +
+                   NumberBytes(r.y1 - r.y0 + rasterWidth_) + kOperatorBytes + 1;
+    }
+    stream_ += kOperatorBytes;
+    pen_ = pen;
+    brush_ = brush;
+    transformDirty_ = true;
 }
 
 void PdfStreamCounter::Polygon(const QPointF* points, int count) {
@@ -305,15 +380,15 @@ void PdfStreamCounter::DrawText(const QPointF&, const QString& text) {
     transformDirty_ = true;
 }
 
-bool PrintMemoryBytes(Handle page, const RenderOptions& options, const QTransform& transform, bool grey,
-                      std::size_t& bytes) {
-    PdfStreamCounter counter(transform, grey);
+bool PrintMemoryBytes(Handle page, const RenderOptions& options, const QTransform& transform,
+                      const QSize& device, bool grey, std::size_t& bytes) {
+    PdfStreamCounter counter(transform, device, grey);
     if (!PaintPage(page, counter, options)) {
         return false;
     }
     bytes = GrownArray(counter.StreamBytes()) + counter.TableBytes() +
-            static_cast<std::size_t>(counter.LargestPath()) * kPathBytesPerPoint + LargestPlotBytes(page) +
-            kFixedBytes;
+            static_cast<std::size_t>(counter.LargestPath()) * kPathBytesPerPoint +
+            LargestPlotBytes(page, counter.ShapeResolution()) + kFixedBytes;
     return true;
 }
 

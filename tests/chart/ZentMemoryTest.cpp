@@ -4,6 +4,7 @@
 // (AddressSanitizer reserves more address space than any such limit, so this runs in the normal
 // build only.)
 #include "AddressSpaceLimit.h"
+#include "ContainerCalls.h"
 #include "CPropertyFrame.h"
 #include "CSDataPPg.h"
 #include "CZENTCtrl.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <new>
 #include <numeric>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -404,22 +406,40 @@ TEST_F(ZentMemoryBigChart, PrintToPdfIsDoneOrRefused) {
 }
 
 // With the memory there, the chart prints as stacked bars: what the check before printing counts is
-// what is drawn, and most of these bars lie outside the scale. (The print builds the chart on the
-// page the first draw made.)
+// what is drawn. With the automatic scale most of these bars lie outside it; with a scale that
+// holds them all, a million bars stand over a thousand to a dot of the printer, and the print, which
+// draws only those that still show, goes through with 150 MB to spare. (The print builds the chart
+// on the page the first draw made.)
 TEST_F(ZentMemoryBigChart, PrintsToPdfWithTheMemoryThere) {
     control.Model().SDataType[0] = 1;
-    control.UpdateGraph();
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString path = dir.filePath("big.pdf");
     printer.setOutputFileName(path);
     EngineSetPrinter(&printer);
     msgbox::SetTestAnswerer([](const msgbox::ShownBox&) { return msgbox::vbOK; });
-    EXPECT_EQ(Call(78, {}), automation::S_OK);
+    struct Case {
+        bool wholeScale;
+        std::size_t headroom; // 0: no limit
+    } cases[] = {{false, 0}, {true, 150u << 20}};
+    for (const Case& c : cases) {
+        if (c.wholeScale) {
+            testsupport::SetAxisRange(control, 0, -1.0, kPoints + 1.0);
+            testsupport::SetAxisRange(control, 1, 0, 1100);
+        }
+        control.UpdateGraph();
+        QFile::remove(path);
+        std::optional<AddressSpaceLimit> limit;
+        if (c.headroom > 0) {
+            limit.emplace(c.headroom);
+        }
+        EXPECT_EQ(Call(78, {}), automation::S_OK);
+        limit.reset();
+        ExpectDoneOrRefused(true, c.headroom);
+        EXPECT_TRUE(QFile::exists(path));
+    }
     msgbox::SetTestAnswerer(nullptr);
     EngineSetPrinter(nullptr);
-    ExpectDoneOrRefused(true, 0);
-    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(ZentMemoryBigChart, PropertyFrameOpensOnTheDataOrIsRefused) {

@@ -5,6 +5,7 @@
 #include "wmf_records.h"
 #include "WriteFaults.h"
 
+#include <functional>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -224,40 +225,75 @@ TEST_F(EngineOutput, PrintingToPdfHoldsTheChart) {
 
 // A print is refused only when the memory Qt's PDF engine will take for the page is not there: the
 // page's drawing is counted before it is printed, from above and near what the engine keeps. The
-// chart has bars in group colours with an opaque hatch, half of them clipped away, a filled line, a
-// thin dashed line over many points, markers and texts.
+// mixed chart has bars in group colours with an opaque hatch, half of them clipped away, a filled
+// line, a thin dashed line over many points, markers and texts; on a 96-dpi printer at the page's
+// own size the thin lines are drawn pixel for pixel. The dense chart's bars stand many to a
+// printer's dot, where only those that still show are drawn.
 TEST_F(EngineOutput, PrintCountsThePageAsThePdfEngineKeepsIt) {
-    const int n = 3000;
-    std::vector<double> x(n), y(2 * n), line(n);
-    for (int i = 0; i < n; ++i) {
-        x[i] = 20.0 * i / n;
-        y[2 * i] = 3 + std::sin(i * 0.01);
-        y[2 * i + 1] = 2 + std::cos(i * 0.02);
-        line[i] = 5 + 2 * std::sin(i * 0.05);
+    const auto mixed = [this] {
+        const int n = 3000;
+        std::vector<double> x(n), y(2 * n), line(n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = 20.0 * i / n;
+            y[2 * i] = 3 + std::sin(i * 0.01);
+            y[2 * i + 1] = 2 + std::cos(i * 0.02);
+            line[i] = 5 + 2 * std::sin(i * 0.05);
+        }
+        const kestran::ColorRef colors[2] = {0x00A000, 0x0080FF};
+        const int hatches[2] = {-1, codes::HatchCross}, opaque[2] = {0, 1};
+        EngineAddGroupBarPlot(graph, nullptr, Data(x, y, 2), 0.8, 0, 0, codes::GroupStackedBars, colors,
+                              hatches, opaque, 2);
+        EngineSetLineAttributes(graph, nullptr, 0, 1, 0x800080);
+        EngineAddLinePlot(graph, nullptr, Data(x, line), 1, 0);
+        EngineSetLineAttributes(graph, nullptr, codes::PenDash, 0, 0x808080);
+        EngineAddLinePlot(graph, nullptr, Data(x, line), 0, 0);
+        EngineAddScatterPlot(graph, nullptr, Data({1, 2, 3}, {7, 8, 9}), codes::ShapeBox, 0xFF, 5, 1, 1);
+        EngineAddTitle(graph, nullptr, "Path Loss", 0.5, 0.02, codes::AnchorCentreTop, 0);
+    };
+    const auto dense = [this] {
+        const int n = 40000;
+        std::vector<double> x(n), y(2 * n);
+        for (int i = 0; i < n; ++i) {
+            x[i] = 10.0 * i / n;
+            y[2 * i] = 3 + std::sin(i * 0.001) + (i % 7) * 0.1;
+            y[2 * i + 1] = 2 + std::cos(i * 0.002);
+        }
+        const kestran::ColorRef colors[2] = {0x00A000, 0x0080FF};
+        const int hatches[2] = {-1, -1}, opaque[2] = {0, 0};
+        EngineAddGroupBarPlot(graph, nullptr, Data(x, y, 2), 0.8, 0, 0, codes::GroupStackedBars, colors,
+                              hatches, opaque, 2);
+    };
+    struct Case {
+        const char* chart;
+        std::function<void()> build;
+        int dpi;
+        int style;
+    };
+    const Case cases[] = {{"mixed", mixed, 1200, codes::PrintFull},
+                          {"mixed pixel for pixel", mixed, 96, codes::PrintExact},
+                          {"dense bars", dense, 1200, codes::PrintFull}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        NewGraph();
+        c.build();
+        EngineSetPrintOptions(1, 1, 1, 0, c.style, 0, 0);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(c.dpi);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Path("counted.pdf"));
+        EngineSetPrinter(&printer);
+        ASSERT_EQ(EnginePrintPage(page), 1);
+        EngineSetPrinter(nullptr);
+        const qsizetype kept = LargestPdfStream(testsupport::FileBytes(Path("counted.pdf"))).size();
+        const QSizeF size(800, 600);
+        const QRectF paper(QPointF(0, 0), printer.pageLayout().paintRectPixels(c.dpi).size());
+        const PrintPlacement placement{c.style, false, 0, 0, 1, 1};
+        PdfStreamCounter counter(PrintTransform(PrintTarget(placement, paper, size, c.dpi), size),
+                                 QSize(printer.width(), printer.height()), false);
+        ASSERT_EQ(PaintPage(page, counter, RenderOptions{true, true, true}), 1);
+        EXPECT_GE(counter.StreamBytes(), std::size_t(kept));
+        EXPECT_LE(counter.StreamBytes(), std::size_t(kept) * 11 / 10);
     }
-    const kestran::ColorRef colors[2] = {0x00A000, 0x0080FF};
-    const int hatches[2] = {-1, codes::HatchCross}, opaque[2] = {0, 1};
-    EngineAddGroupBarPlot(graph, nullptr, Data(x, y, 2), 0.8, 0, 0, codes::GroupStackedBars, colors, hatches,
-                          opaque, 2);
-    EngineSetLineAttributes(graph, nullptr, 0, 1, 0x800080);
-    EngineAddLinePlot(graph, nullptr, Data(x, line), 1, 0);
-    EngineSetLineAttributes(graph, nullptr, codes::PenDash, 0, 0x808080);
-    EngineAddLinePlot(graph, nullptr, Data(x, line), 0, 0);
-    EngineAddScatterPlot(graph, nullptr, Data({1, 2, 3}, {7, 8, 9}), codes::ShapeBox, 0xFF, 5, 1, 1);
-    EngineSetPrintOptions(1, 1, 1, 0, codes::PrintFull, 0, 0);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("counted.pdf"));
-    EngineSetPrinter(&printer);
-    ASSERT_EQ(EnginePrintPage(page), 1);
-    EngineSetPrinter(nullptr);
-    const qsizetype kept = LargestPdfStream(testsupport::FileBytes(Path("counted.pdf"))).size();
-    const QSizeF size(800, 600);
-    const QRectF paper(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    PdfStreamCounter counter(PrintTransform(PrintTarget({}, paper, size, printer.resolution()), size), false);
-    ASSERT_EQ(PaintPage(page, counter, RenderOptions{true, true, true}), 1);
-    EXPECT_GE(counter.StreamBytes(), std::size_t(kept));
-    EXPECT_LE(counter.StreamBytes(), std::size_t(kept) * 11 / 10);
 }
 
 // The engine's file outputs under a full disk and a read-only folder: FALSE, and the file there
